@@ -1,0 +1,82 @@
+#pragma once
+
+#include "picture_panel.h"
+
+#include <QRect>
+#include <QRgb>
+#include <QSize>
+#include <QWidget>
+#include <initializer_list>
+#include <optional>
+#include <span>
+
+// A window's layout written as a table of controls, one row a control, built into widgets whose
+// objectName is the row's name.
+namespace display {
+
+enum class Kind {
+    Label,      // static text
+    Button,     // push button; the caption wraps when it is wider than the button
+    Panel,      // PicturePanel
+    Outline,    // rectangle outline, no fill
+    FilledRect, // filled rectangle with a border
+    GroupBox,   // group box without a caption
+};
+
+using Border = PicturePanel::Border;
+
+struct Colour {
+    constexpr Colour() = default;
+    constexpr Colour(QRgb rgb) : rgb(rgb) {}
+    std::optional<QRgb> rgb;
+};
+
+struct Font {
+    double points = 0; // 0: the control has no font of its own
+    bool bold = false;
+};
+
+inline constexpr bool bold = true;
+
+struct ControlSpec {
+    const char* name;
+    Kind kind;
+    QRect place;
+    Font font{};
+    Colour text{};
+    Colour back{};
+    Border border = Border::None;
+    const char* caption = "";
+    Colour line{}; // shapes: border colour; unset: the system's window-text colour
+    int lineWidth = 0;
+    const char* parent = nullptr; // the group box that holds it; nullptr: the window
+    bool wordWrap = false;
+};
+
+struct WindowSpec {
+    const char* title;
+    QSize client;
+    QRgb background;
+    Font font{};
+};
+
+void applyWindowSpec(QWidget& window, const WindowSpec& spec);
+void buildLayout(QWidget& window, std::span<const ControlSpec> controls);
+// Tab order of the named controls; the first one takes the keyboard focus.
+void setFocusOrder(QWidget& window, std::initializer_list<const char*> names);
+
+// The control of the window with that name; a missing name is a fault in the layout table.
+template <class T> T& control(const QWidget& window, const QString& name) {
+    T* found = window.findChild<T*>(name);
+    Q_ASSERT_X(found, "control", qPrintable(name));
+    if (!found) {
+        qFatal("no control named %s", qPrintable(name));
+    }
+    return *found;
+}
+
+inline PicturePanel& panel(const QWidget& window, const QString& name) {
+    return control<PicturePanel>(window, name);
+}
+
+} // namespace display

@@ -1,0 +1,90 @@
+#include "picture_panel.h"
+
+#include "card_pictures.h"
+#include "number_text.h"
+
+#include <QPainter>
+#include <QtWidgets/qdrawutil.h>
+
+namespace display {
+
+namespace {
+constexpr int sunkenBorderWidth = 2;
+}
+
+PicturePanel::PicturePanel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PicturePanel::setBackground(const QColor& colour) {
+    background_ = colour;
+    update();
+}
+
+void PicturePanel::setBorder(Border border) {
+    border_ = border;
+    update();
+}
+
+void PicturePanel::clear() {
+    lines_.clear();
+    printTop_ = 0;
+    update();
+}
+
+void PicturePanel::setTextColour(const QColor& colour) {
+    textColour_ = colour;
+}
+
+void PicturePanel::printLine(const QString& text) {
+    lines_.push_back({text, textColour_, printTop_});
+    printTop_ += lineHeight();
+    update();
+}
+
+void PicturePanel::printNumber(long number) {
+    printLine(QString::fromStdString(numberText(number) + " "));
+}
+
+void PicturePanel::setPicture(const CardFace* picture) {
+    picture_ = picture;
+    update();
+}
+
+QStringList PicturePanel::texts() const {
+    QStringList result;
+    for (const auto& line : lines_) {
+        result << line.text;
+    }
+    return result;
+}
+
+int PicturePanel::lineHeight() const {
+    return fontMetrics().height();
+}
+
+QRect PicturePanel::innerRect() const {
+    const int inset = border_ == Border::Sunken ? sunkenBorderWidth : 0;
+    return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+void PicturePanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (border_ == Border::Sunken) {
+        qDrawWinPanel(&painter, rect(), palette(), true);
+    }
+    const QRect inner = innerRect();
+    painter.fillRect(inner, background_);
+    painter.setClipRect(inner);
+    if (picture_) {
+        picture_->paint(painter, inner.topLeft());
+    }
+    painter.setFont(font());
+    const int ascent = fontMetrics().ascent();
+    for (const auto& line : lines_) {
+        painter.setPen(line.colour);
+        painter.drawText(inner.left(), inner.top() + line.top + ascent, line.text);
+    }
+}
+
+} // namespace display

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace display {
+
+class CardFace;
+
+// A rectangle that is cleared, printed on line by line and given a card picture. It keeps what it
+// shows, so it repaints after being covered and can be read back.
+class PicturePanel : public QWidget {
+    Q_OBJECT
+
+  public:
+    enum class Border { None, Sunken };
+
+    struct PrintedLine {
+        QString text;
+        QColor colour;
+        int top; // inside the inner area
+    };
+
+    explicit PicturePanel(QWidget* parent = nullptr);
+
+    void setBackground(const QColor& colour);
+    void setBorder(Border border);
+
+    // Erases the printed text (never the picture) and returns to the inner top-left.
+    void clear();
+    void setTextColour(const QColor& colour);
+    // Draws at the print position, cut at the edges, then moves one line down.
+    void printLine(const QString& text);
+    // The number text followed by one blank.
+    void printNumber(long number);
+    // nullptr shows no picture.
+    void setPicture(const CardFace* picture);
+
+    const std::vector<PrintedLine>& lines() const { return lines_; }
+    QStringList texts() const;
+    const CardFace* picture() const { return picture_; }
+    QColor background() const { return background_; }
+    QColor textColour() const { return textColour_; }
+    Border border() const { return border_; }
+    int printTop() const { return printTop_; }
+    int lineHeight() const;
+    QRect innerRect() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QColor background_{Qt::white};
+    QColor textColour_{Qt::black};
+    Border border_ = Border::None;
+    std::vector<PrintedLine> lines_;
+    int printTop_ = 0;
+    const CardFace* picture_ = nullptr;
+};
+
+} // namespace display

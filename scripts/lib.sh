@@ -1,0 +1,26 @@
+# Shared by scripts/run and scripts/test: install what is missing, then configure and build.
+# shellcheck shell=bash
+
+project_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+install_missing_packages() {
+    local wanted missing=()
+    while read -r wanted; do
+        [[ -z "$wanted" || "$wanted" == \#* ]] && continue
+        dpkg-query -W -f='${Status}' "$wanted" 2>/dev/null | grep -q "ok installed" || missing+=("$wanted")
+    done <"$project_root/scripts/packages.txt"
+    ((${#missing[@]} == 0)) && return 0
+
+    echo "Installing missing packages: ${missing[*]}"
+    local as_root=()
+    [[ $(id -u) -ne 0 ]] && as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build_preset() {
+    local preset="$1"
+    cd "$project_root"
+    cmake --preset "$preset"
+    cmake --build --preset "$preset" --parallel "$(nproc)"
+}
