@@ -2,9 +2,9 @@
 
 #include "caption_button.h"
 #include "fonts.h"
+#include "group_frame.h"
 #include "shape.h"
 
-#include <QGroupBox>
 #include <QLabel>
 
 namespace display {
@@ -60,8 +60,7 @@ QWidget* makeShape(const ControlSpec& spec) {
 }
 
 QWidget* makeGroupBox(const ControlSpec& spec) {
-    auto* box = new QGroupBox;
-    box->setAutoFillBackground(true);
+    auto* box = new GroupFrame;
     setColour(*box, QPalette::Window, spec.back);
     return box;
 }

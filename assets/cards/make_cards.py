@@ -75,7 +75,7 @@ def ace_of_spades():
     return (ring + "\n"
             + f'<circle cx="54" cy="75" r="31" fill="none" stroke="{BLACK}" stroke-width="1.2"/>\n'
             + symbol("spade", 54, 74, 50)
-            + '<g fill="none" stroke="#ffffff" stroke-width="3.5" '
+            + '<g fill="none" stroke="#ffffff" stroke-width="7" '
               'transform="translate(41 58) scale(0.26)">' + SUITS["spade"][1] + '</g>\n'
             + f'<circle cx="54" cy="80" r="3" fill="#ffffff"/>\n')
 
@@ -84,12 +84,12 @@ def joker():
     colours = ["#d01c1c", "#1f5fbf", "#e0a800"]
     hat = (
         # three hat points with bells
-        f'<path d="M30 78 C28 60 18 50 10 46 C26 44 38 54 44 66 Z" fill="{colours[0]}"/>'
+        f'<path d="M32 78 C30 64 26 56 21 52 C32 50 40 56 44 66 Z" fill="{colours[0]}"/>'
         f'<path d="M44 72 C44 52 50 38 54 30 C58 38 64 52 64 72 Z" fill="{colours[1]}"/>'
-        f'<path d="M78 78 C80 60 90 50 98 46 C82 44 70 54 64 66 Z" fill="{colours[2]}"/>'
-        f'<circle cx="10" cy="46" r="4.5" fill="{colours[2]}" stroke="{BLACK}" stroke-width="1"/>'
+        f'<path d="M76 78 C78 64 82 56 87 52 C76 50 68 56 64 66 Z" fill="{colours[2]}"/>'
+        f'<circle cx="21" cy="52" r="4.5" fill="{colours[2]}" stroke="{BLACK}" stroke-width="1"/>'
         f'<circle cx="54" cy="29" r="4.5" fill="{colours[0]}" stroke="{BLACK}" stroke-width="1"/>'
-        f'<circle cx="98" cy="46" r="4.5" fill="{colours[1]}" stroke="{BLACK}" stroke-width="1"/>'
+        f'<circle cx="87" cy="52" r="4.5" fill="{colours[1]}" stroke="{BLACK}" stroke-width="1"/>'
         # hat band and face
         f'<rect x="28" y="72" width="52" height="9" rx="3" fill="{BLACK}"/>'
         '<circle cx="54" cy="97" r="17" fill="#ffe3c4" stroke="#5a3a1a" stroke-width="1.2"/>'

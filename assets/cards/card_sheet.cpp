@@ -1,0 +1,25 @@
+// card-sheet FILE.png: draws the eleven card faces side by side at their real size, for looking
+// them over after a change (scripts/screenshot runs it).
+#include "card_pictures.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+int main(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        return 2;
+    }
+    constexpr int gap = 8;
+    const int step = display::CardFace::size.width() + gap;
+    QImage sheet(11 * step + gap, display::CardFace::size.height() + 2 * gap,
+                 QImage::Format_RGB32);
+    sheet.fill(QColor(0xC0FFFF));
+    QPainter painter(&sheet);
+    for (int v = display::CardFace::lowest; v <= display::CardFace::highest; ++v) {
+        display::card(v).paint(painter, QPoint(gap + (v + 5) * step, gap));
+    }
+    painter.end();
+    return sheet.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}
