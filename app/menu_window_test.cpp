@@ -203,3 +203,10 @@ TEST_F(MenuWindowTest, MenuAndDrillTakeTheirDrawsFromOneSequenceInTheOrderOfEven
     EXPECT_EQ(draws.taken(), 13);
     EXPECT_EQ(panel(menu, "Picture6(4)").texts(), QStringList{"-6"});
 }
+
+TEST_F(MenuWindowTest, ClosingTheMenuEndsTheProgram) {
+    menu.show();
+    QTimer::singleShot(0, [this] { menu.close(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(menu.isVisible());
+}
