@@ -5,15 +5,18 @@
 namespace display {
 
 std::string numberText(long x) {
-    if (x < 0) {
-        // Negated as unsigned, so the most negative value keeps its digits.
-        return "-" + std::to_string(0ULL - static_cast<unsigned long long>(x));
-    }
-    return " " + std::to_string(x);
+    // Negated as unsigned, so the most negative value keeps its digits.
+    const unsigned long long magnitude =
+        x < 0 ? 0ULL - static_cast<unsigned long long>(x) : static_cast<unsigned long long>(x);
+    std::string text(1, x < 0 ? '-' : ' ');
+    text += std::to_string(magnitude);
+    return text;
 }
 
 std::string signedText(long x) {
-    return x >= 0 ? "+" + numberText(x) : numberText(x);
+    std::string text = x >= 0 ? std::string(1, '+') : std::string();
+    text += numberText(x);
+    return text;
 }
 
 double readLeadingNumber(std::string_view text) {

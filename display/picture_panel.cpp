@@ -37,7 +37,11 @@ void PicturePanel::setTextColour(const QColor& colour) {
 }
 
 void PicturePanel::printLine(const QString& text) {
-    lines_.push_back({text, textColour_, printTop_});
+    // A line that starts below the inner area can never show (there is no scrolling): it only
+    // moves the print position, so a panel printed on endlessly keeps no more than it shows.
+    if (printTop_ < innerRect().height()) {
+        lines_.push_back({text, textColour_, printTop_});
+    }
     printTop_ += lineHeight();
     update();
 }

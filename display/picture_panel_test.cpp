@@ -40,8 +40,9 @@ bool hasColour(const QImage& image, const QRect& area, const QColor& colour) {
 } // namespace
 
 TEST_F(PanelTest, EachPrintMovesOneLineDownFromTheInnerTopLeft) {
+    panel.resize(121, 200); // room for three lines
     const int line = panel.lineHeight();
-    EXPECT_EQ(panel.innerRect(), QRect(2, 2, 117, 53));
+    EXPECT_EQ(panel.innerRect(), QRect(2, 2, 117, 196));
     EXPECT_EQ(panel.printTop(), 0);
     panel.printLine("12");
     panel.printLine("");
@@ -66,6 +67,7 @@ TEST_F(PanelTest, TooWideLineIsCutAtTheEdgeAndTheNextPrintIsStillOneLineLower) {
 }
 
 TEST_F(PanelTest, PrintNumberEndsWithOneBlank) {
+    panel.resize(121, 200); // room for three lines
     panel.printNumber(0);
     panel.printNumber(-7);
     panel.printNumber(32767);
@@ -123,4 +125,18 @@ TEST(PanelPicture, PictureIsDrawnUnscaledAtInnerTopLeftAndCutAtTheEdges) {
     }
     panel.setPicture(nullptr);
     EXPECT_EQ(panel.grab().toImage().pixelColor(60, 70), QColor(0xC0FFFF));
+}
+
+TEST_F(PanelTest, LinesBelowThePanelMoveThePrintPositionButAreNotKept) {
+    const int line = panel.lineHeight();
+    for (int i = 0; i < 1000; ++i) {
+        panel.printLine("7");
+    }
+    EXPECT_EQ(panel.printTop(), 1000 * line);
+    const int visible = (panel.innerRect().height() + line - 1) / line; // partly shown lines too
+    EXPECT_EQ(static_cast<int>(panel.lines().size()), visible);
+    EXPECT_LT(panel.lines().back().top, panel.innerRect().height());
+    panel.clear();
+    panel.printLine("8");
+    EXPECT_EQ(panel.texts(), QStringList{"8"});
 }
