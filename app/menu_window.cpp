@@ -14,13 +14,13 @@ using namespace display;
 
 namespace {
 
-constexpr WindowSpec menu{"ミトランメニュー", {792, 522}, 0xC0FFFF};
+constexpr WindowLayout menu{"ミトランメニュー", {792, 522}, 0xC0FFFF};
 
 constexpr Font buttonFont{15.75, bold};
 constexpr Font cellFont{48};
 
 // clang-format off
-constexpr ControlSpec controls[] = {
+constexpr ControlRow controls[] = {
     {.name = "Command1", .kind = Kind::Button, .place = {456, 24, 217, 33}, .font = buttonFont, .caption = "考え方の説明を見る"},
     {.name = "Command2", .kind = Kind::Button, .place = {456, 72, 217, 33}, .font = buttonFont, .caption = "練習問題をする"},
     {.name = "Command3", .kind = Kind::Button, .place = {456, 120, 217, 33}, .font = buttonFont, .caption = "終了する"},
@@ -53,7 +53,7 @@ void showModal(std::unique_ptr<QDialog> window) {
 MenuWindow::MenuWindow(RandomSource& random, drill::TimeOfDay& timeOfDay, QWidget* parent)
     : QWidget(parent), random_(random), timeOfDay_(timeOfDay), timer1_(new QTimer(this)) {
     setObjectName(QStringLiteral("初期メニュー"));
-    applyWindowSpec(*this, menu);
+    applyWindowLayout(*this, menu);
     buildLayout(*this, controls);
     setFocusOrder(*this, {"Command1", "Command2", "Command3"});
 

@@ -26,15 +26,15 @@ using display::panel;
 namespace {
 
 enum class Act {
-    MenuButton,    // arg 1 ... 3
-    MenuTick,      // the demonstration timer
-    DrillButton,   // arg: index into drillButtons
+    MenuButton,  // arg 1 ... 3
+    MenuTick,    // the demonstration timer
+    DrillButton, // arg: index into drillButtons
     DrillClockTick,
-    DrillClose,    // the close box
-    LongAnswer,    // arg: how many key presses of one key
-    PageButton,    // arg 1 ... 9
+    DrillClose, // the close box
+    LongAnswer, // arg: how many key presses of one key
+    PageButton, // arg 1 ... 9
     PageClose,
-    TimePasses,    // arg: seconds
+    TimePasses, // arg: seconds
 };
 
 struct Action {
@@ -42,11 +42,10 @@ struct Action {
     int arg = 0;
 };
 
-const char* const drillButtons[] = {"Command1",  "Command2",  "Command3",  "Command4",
-                                    "Command5",  "Command6",  "Command7",  "Command8",
-                                    "Command9",  "Command10", "Command11", "Command12",
-                                    "Command13", "Command14", "Command15", "Command16",
-                                    "Command17", "Command18", "Command19"};
+const char* const drillButtons[] = {"Command1",  "Command2",  "Command3",  "Command4",  "Command5",
+                                    "Command6",  "Command7",  "Command8",  "Command9",  "Command10",
+                                    "Command11", "Command12", "Command13", "Command14", "Command15",
+                                    "Command16", "Command17", "Command18", "Command19"};
 constexpr int drillButtonCount = std::size(drillButtons);
 
 std::string describe(const Action& a) {
@@ -256,8 +255,9 @@ class MonkeyRun {
     void checkVerdict(drill::DrillWindow& d, const std::string& answer) {
         const bool right = display::readLeadingNumber(answer) == d.values().seikai;
         const auto& verdict = panel(d, "Picture5");
-        const QStringList expected = right ? QStringList{"正解です", "次の問題に挑戦しよう！"}
-                                           : QStringList{"間違いです。", "再入力せよ（ヒント参照）。"};
+        const QStringList expected =
+            right ? QStringList{"正解です", "次の問題に挑戦しよう！"}
+                  : QStringList{"間違いです。", "再入力せよ（ヒント参照）。"};
         expect(verdict.texts() == expected, "verdict does not match the answer");
         expect(verdict.lines().front().colour ==
                    (right ? display::colours::lightBlue : display::colours::lightRed),
@@ -304,8 +304,8 @@ class MonkeyRun {
         long sum = 0;
         for (int j = 0; j < 3; ++j) {
             const auto& cell = panel(*menu_, QString("Picture6(%1)").arg(j));
-            const long v = std::lround(display::readLeadingNumber(
-                cell.texts().value(0).remove(' ').toStdString()));
+            const long v = std::lround(
+                display::readLeadingNumber(cell.texts().value(0).remove(' ').toStdString()));
             expect(v >= -5 && v <= 5, "card value out of range");
             expect(cell.texts() == QStringList{QString::fromStdString(display::signedText(v))},
                    "card value text");
@@ -337,12 +337,12 @@ class MonkeyRun {
                    (v.kotae.empty() ? QStringList{} : QStringList{QString::fromStdString(v.kotae)}),
                "answer panel does not show the answer");
         const QStringList count = panel(d, "Picture8").texts();
-        expect(count.isEmpty() ||
-                   count == QStringList{QString::fromStdString(display::numberText(v.seitosu) + " ")},
+        expect(count.isEmpty() || count == QStringList{QString::fromStdString(
+                                               display::numberText(v.seitosu) + " ")},
                "count panel");
         const QStringList number = panel(d, "Picture6").texts();
-        expect(number.isEmpty() ||
-                   number == QStringList{QString::fromStdString(display::numberText(v.bango) + " ")},
+        expect(number.isEmpty() || number == QStringList{QString::fromStdString(
+                                                 display::numberText(v.bango) + " ")},
                "problem number panel");
         static const QRegularExpression clockForm("^ \\d+分 \\d+秒$");
         const QStringList clock = panel(d, "Picture7").texts();

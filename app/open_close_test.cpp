@@ -54,6 +54,8 @@ class OpenClose : public ::testing::TestWithParam<const char*> {
 } // namespace
 
 TEST_P(OpenClose, AThousandTimesLeavesNoGrowth) {
+    // The demonstration would load card faces midway, once; only the windows are measured here.
+    display::control<QTimer>(menu, "Timer1").stop();
     menu.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     for (int i = 0; i < 50; ++i) { // caches of fonts and styles fill up first
@@ -65,7 +67,7 @@ TEST_P(OpenClose, AThousandTimesLeavesNoGrowth) {
     }
     const std::size_t after = bytesInUse();
     EXPECT_EQ(menu.findChildren<QDialog*>().size(), 0);
-    EXPECT_LT(static_cast<double>(after) - static_cast<double>(before), 256.0 * 1024)
+    EXPECT_LT(static_cast<double>(after) - static_cast<double>(before), 64.0 * 1024)
         << "before " << before << " after " << after;
 }
 

@@ -46,10 +46,18 @@ void pressing(benchmark::State& state, const char* button) {
     }
 }
 
-void BM_StartButton(benchmark::State& state) { pressing(state, "Command1"); }
-void BM_NextProblem(benchmark::State& state) { pressing(state, "Command2"); }
-void BM_Check(benchmark::State& state) { pressing(state, "Command4"); }
-void BM_Hint(benchmark::State& state) { pressing(state, "Command19"); }
+void BM_StartButton(benchmark::State& state) {
+    pressing(state, "Command1");
+}
+void BM_NextProblem(benchmark::State& state) {
+    pressing(state, "Command2");
+}
+void BM_Check(benchmark::State& state) {
+    pressing(state, "Command4");
+}
+void BM_Hint(benchmark::State& state) {
+    pressing(state, "Command19");
+}
 
 void BM_Key(benchmark::State& state) {
     ShownDrill drill;

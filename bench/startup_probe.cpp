@@ -10,7 +10,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -35,8 +34,8 @@ std::string windowTitle(Display* display, Window window) {
     unsigned long count, after;
     unsigned char* data = nullptr;
     std::string title;
-    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format,
-                           &count, &after, &data) == Success &&
+    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count,
+                           &after, &data) == Success &&
         data) {
         title.assign(reinterpret_cast<char*>(data), count);
         XFree(data);
@@ -139,8 +138,7 @@ int main(int argc, char** argv) {
     while (Clock::now() - launched < std::chrono::seconds(30)) {
         const Window window = findViewable(display, DefaultRootWindow(display), title);
         if (window && showsColour(display, window, x, y, colour)) {
-            startupMs =
-                std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
+            startupMs = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
             break;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -149,7 +147,8 @@ int main(int argc, char** argv) {
     int status = 0;
     if (startupMs >= 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        std::printf("startup_ms=%.1f peak_rss_kb=%ld", startupMs, procField(pid, "status", "VmHWM:"));
+        std::printf("startup_ms=%.1f peak_rss_kb=%ld", startupMs,
+                    procField(pid, "status", "VmHWM:"));
         if (idleSeconds > 0) {
             const double before = cpuSeconds(pid);
             std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));

@@ -20,93 +20,93 @@ void setColour(QWidget& widget, QPalette::ColorRole role, const Colour& colour) 
     widget.setPalette(palette);
 }
 
-QWidget* makeLabel(const ControlSpec& spec) {
-    auto* label = new QLabel(QString::fromUtf8(spec.caption));
+QWidget* makeLabel(const ControlRow& row) {
+    auto* label = new QLabel(QString::fromUtf8(row.caption));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(spec.wordWrap);
+    label->setWordWrap(row.wordWrap);
     label->setMargin(0);
     label->setAutoFillBackground(true);
-    setColour(*label, QPalette::WindowText, spec.text);
-    setColour(*label, QPalette::Window, spec.back);
+    setColour(*label, QPalette::WindowText, row.text);
+    setColour(*label, QPalette::Window, row.back);
     return label;
 }
 
-QWidget* makeButton(const ControlSpec& spec) {
-    return new CaptionButton(QString::fromUtf8(spec.caption));
+QWidget* makeButton(const ControlRow& row) {
+    return new CaptionButton(QString::fromUtf8(row.caption));
 }
 
-QWidget* makePanel(const ControlSpec& spec) {
+QWidget* makePanel(const ControlRow& row) {
     auto* panel = new PicturePanel;
-    panel->setBorder(spec.border);
-    if (spec.back.rgb) {
-        panel->setBackground(QColor::fromRgb(*spec.back.rgb));
+    panel->setBorder(row.border);
+    if (row.back.rgb) {
+        panel->setBackground(QColor::fromRgb(*row.back.rgb));
     }
-    if (spec.text.rgb) {
-        panel->setTextColour(QColor::fromRgb(*spec.text.rgb));
+    if (row.text.rgb) {
+        panel->setTextColour(QColor::fromRgb(*row.text.rgb));
     }
     return panel;
 }
 
-QWidget* makeShape(const ControlSpec& spec) {
+QWidget* makeShape(const ControlRow& row) {
     auto* shape = new Shape;
-    if (spec.kind == Kind::FilledRect && spec.back.rgb) {
-        shape->setFill(QColor::fromRgb(*spec.back.rgb));
+    if (row.kind == Kind::FilledRect && row.back.rgb) {
+        shape->setFill(QColor::fromRgb(*row.back.rgb));
     }
-    if (spec.line.rgb) {
-        shape->setLineColour(QColor::fromRgb(*spec.line.rgb));
+    if (row.line.rgb) {
+        shape->setLineColour(QColor::fromRgb(*row.line.rgb));
     }
-    shape->setLineWidth(spec.lineWidth);
+    shape->setLineWidth(row.lineWidth);
     return shape;
 }
 
-QWidget* makeGroupBox(const ControlSpec& spec) {
+QWidget* makeGroupBox(const ControlRow& row) {
     auto* box = new GroupFrame;
-    setColour(*box, QPalette::Window, spec.back);
+    setColour(*box, QPalette::Window, row.back);
     return box;
 }
 
-QWidget* make(const ControlSpec& spec) {
-    switch (spec.kind) {
+QWidget* make(const ControlRow& row) {
+    switch (row.kind) {
     case Kind::Label:
-        return makeLabel(spec);
+        return makeLabel(row);
     case Kind::Button:
-        return makeButton(spec);
+        return makeButton(row);
     case Kind::Panel:
-        return makePanel(spec);
+        return makePanel(row);
     case Kind::Outline:
     case Kind::FilledRect:
-        return makeShape(spec);
+        return makeShape(row);
     case Kind::GroupBox:
-        return makeGroupBox(spec);
+        return makeGroupBox(row);
     }
     return nullptr;
 }
 
 } // namespace
 
-void applyWindowSpec(QWidget& window, const WindowSpec& spec) {
-    window.setWindowTitle(QString::fromUtf8(spec.title));
-    window.setFixedSize(spec.client);
+void applyWindowLayout(QWidget& window, const WindowLayout& layout) {
+    window.setWindowTitle(QString::fromUtf8(layout.title));
+    window.setFixedSize(layout.client);
     window.setAutoFillBackground(true);
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(spec.background));
+    palette.setColor(QPalette::Window, QColor::fromRgb(layout.background));
     window.setPalette(palette);
-    if (spec.font.points > 0) {
-        window.setFont(layoutFont(spec.font.points, spec.font.bold));
+    if (layout.font.points > 0) {
+        window.setFont(layoutFont(layout.font.points, layout.font.bold));
     }
 }
 
-void buildLayout(QWidget& window, std::span<const ControlSpec> controls) {
-    for (const ControlSpec& spec : controls) {
-        QWidget* parent = spec.parent ? &control<QWidget>(window, spec.parent) : &window;
-        QWidget* widget = make(spec);
+void buildLayout(QWidget& window, std::span<const ControlRow> controls) {
+    for (const ControlRow& row : controls) {
+        QWidget* parent = row.parent ? &control<QWidget>(window, row.parent) : &window;
+        QWidget* widget = make(row);
         widget->setParent(parent);
-        widget->setObjectName(QString::fromUtf8(spec.name));
-        widget->setGeometry(spec.place);
-        if (spec.font.points > 0) {
-            widget->setFont(layoutFont(spec.font.points, spec.font.bold));
+        widget->setObjectName(QString::fromUtf8(row.name));
+        widget->setGeometry(row.place);
+        if (row.font.points > 0) {
+            widget->setFont(layoutFont(row.font.points, row.font.bold));
         }
-        if (spec.kind == Kind::Outline || spec.kind == Kind::FilledRect) {
+        if (row.kind == Kind::Outline || row.kind == Kind::FilledRect) {
             widget->lower(); // shapes lie behind the controls, as drawn on the window itself
         }
     }

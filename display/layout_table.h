@@ -38,7 +38,7 @@ struct Font {
 
 inline constexpr bool bold = true;
 
-struct ControlSpec {
+struct ControlRow {
     const char* name;
     Kind kind;
     QRect place;
@@ -53,15 +53,15 @@ struct ControlSpec {
     bool wordWrap = false;
 };
 
-struct WindowSpec {
+struct WindowLayout {
     const char* title;
     QSize client;
     QRgb background;
     Font font{};
 };
 
-void applyWindowSpec(QWidget& window, const WindowSpec& spec);
-void buildLayout(QWidget& window, std::span<const ControlSpec> controls);
+void applyWindowLayout(QWidget& window, const WindowLayout& layout);
+void buildLayout(QWidget& window, std::span<const ControlRow> controls);
 // Tab order of the named controls; the first one takes the keyboard focus.
 void setFocusOrder(QWidget& window, std::initializer_list<const char*> names);
 

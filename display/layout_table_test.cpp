@@ -12,9 +12,9 @@ using namespace display;
 
 namespace {
 
-constexpr WindowSpec sampleWindow{"見本", {300, 200}, 0xFFFFC0, {24}};
+constexpr WindowLayout sampleWindow{"見本", {300, 200}, 0xFFFFC0, {24}};
 
-constexpr ControlSpec sampleControls[] = {
+constexpr ControlRow sampleControls[] = {
     {.name = "Label1",
      .kind = Kind::Label,
      .place = {10, 10, 80, 20},
@@ -52,7 +52,7 @@ constexpr ControlSpec sampleControls[] = {
 class LayoutTableTest : public ::testing::Test {
   protected:
     LayoutTableTest() {
-        applyWindowSpec(window, sampleWindow);
+        applyWindowLayout(window, sampleWindow);
         buildLayout(window, sampleControls);
     }
     QWidget window;
@@ -69,9 +69,9 @@ TEST_F(LayoutTableTest, WindowTakesTitleSizeBackgroundAndFont) {
 }
 
 TEST_F(LayoutTableTest, EveryRowBecomesAControlNamedAndPlacedAsWritten) {
-    for (const ControlSpec& spec : sampleControls) {
-        const QWidget& widget = control<QWidget>(window, spec.name);
-        EXPECT_EQ(widget.geometry(), spec.place) << spec.name;
+    for (const ControlRow& row : sampleControls) {
+        const QWidget& widget = control<QWidget>(window, row.name);
+        EXPECT_EQ(widget.geometry(), row.place) << row.name;
     }
     EXPECT_EQ(control<QWidget>(window, "Picture9").parentWidget()->objectName(), "Frame1");
 }

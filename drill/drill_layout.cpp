@@ -4,7 +4,7 @@ namespace drill {
 
 using namespace display;
 
-const WindowSpec drillWindow{"Form1", {760, 506}, 0xFFFFC0, {24}};
+const WindowLayout drillWindow{"Form1", {760, 506}, 0xFFFFC0, {24}};
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr Font keyFont{20.25};
 constexpr Font sideButtonFont{14.25, bold};
 
 // clang-format off
-constexpr ControlSpec controls[] = {
+constexpr ControlRow controls[] = {
     {.name = "Shape2", .kind = Kind::FilledRect, .place = {208, 0, 521, 49}, .back = 0xC0FFC0, .lineWidth = 1},
     {.name = "Command18", .kind = Kind::Button, .place = {216, 8, 177, 33}, .font = buttonFont, .caption = "基本問題スタート"},
     {.name = "Command1", .kind = Kind::Button, .place = {408, 8, 185, 33}, .font = buttonFont, .caption = "標準問題スタート"},
@@ -63,7 +63,7 @@ constexpr ControlSpec controls[] = {
 
 } // namespace
 
-const std::span<const ControlSpec> drillControls{controls};
+const std::span<const ControlRow> drillControls{controls};
 
 const std::array<KeypadKey, 12> keypad{{
     {"Command5", "+"},

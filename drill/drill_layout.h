@@ -7,8 +7,8 @@
 
 namespace drill {
 
-extern const display::WindowSpec drillWindow;
-extern const std::span<const display::ControlSpec> drillControls;
+extern const display::WindowLayout drillWindow;
+extern const std::span<const display::ControlRow> drillControls;
 
 struct KeypadKey {
     const char* name;

@@ -23,7 +23,7 @@ QString text(const std::string& utf8) {
 DrillWindow::DrillWindow(display::RandomSource& random, TimeOfDay& timeOfDay, QWidget* parent)
     : QDialog(parent), random_(random), timeOfDay_(timeOfDay), timer1_(new QTimer(this)) {
     setObjectName(QStringLiteral("Form1"));
-    display::applyWindowSpec(*this, drillWindow);
+    display::applyWindowLayout(*this, drillWindow);
     display::buildLayout(*this, drillControls);
     display::setFocusOrder(*this, {"Command2", "Command3", "Command18", "Command1", "Command4",
                                    "Command5", "Command6", "Command7", "Command8", "Command9",

@@ -62,8 +62,8 @@ TEST_F(DrillWindowTest, WindowControlsAndKeypadAreWhereTheLayoutPutsThem) {
     EXPECT_EQ(window.windowTitle(), "Form1");
     EXPECT_EQ(window.size(), QSize(760, 506));
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0xFFFFC0));
-    for (const auto& spec : drill::drillControls) {
-        EXPECT_EQ(display::control<QWidget>(window, spec.name).geometry(), spec.place) << spec.name;
+    for (const auto& row : drill::drillControls) {
+        EXPECT_EQ(display::control<QWidget>(window, row.name).geometry(), row.place) << row.name;
     }
     const struct {
         const char* name;

@@ -12,10 +12,10 @@ using namespace display;
 
 namespace {
 
-constexpr WindowSpec page{"計算説明ページ", {792, 537}, 0xFFFFC0};
+constexpr WindowLayout page{"計算説明ページ", {792, 537}, 0xFFFFC0};
 
 // The example buttons take their captions from the example table.
-constexpr ControlSpec controls[] = {
+constexpr ControlRow controls[] = {
     {.name = "Shape1",
      .kind = Kind::FilledRect,
      .place = {32, 64, 697, 105},
@@ -78,7 +78,7 @@ constexpr ControlSpec controls[] = {
 
 ExplanationPage::ExplanationPage(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("説明ページ"));
-    applyWindowSpec(*this, page);
+    applyWindowLayout(*this, page);
     buildLayout(*this, controls);
     setFocusOrder(*this, {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
                           "Command7", "Command8", "Command9"});

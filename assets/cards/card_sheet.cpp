@@ -13,8 +13,7 @@ int main(int argc, char** argv) {
     }
     constexpr int gap = 8;
     const int step = display::CardFace::size.width() + gap;
-    QImage sheet(11 * step + gap, display::CardFace::size.height() + 2 * gap,
-                 QImage::Format_RGB32);
+    QImage sheet(11 * step + gap, display::CardFace::size.height() + 2 * gap, QImage::Format_RGB32);
     sheet.fill(QColor(0xC0FFFF));
     QPainter painter(&sheet);
     for (int v = display::CardFace::lowest; v <= display::CardFace::highest; ++v) {
