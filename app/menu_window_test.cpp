@@ -4,6 +4,7 @@
 #include "layout_table.h"
 #include "menu_window.h"
 #include "scripted_draws.h"
+#include "set_time_of_day.h"
 #include "shape.h"
 
 #include <QApplication>
@@ -19,11 +20,6 @@ using display::control;
 using display::panel;
 
 namespace {
-
-class FixedTime final : public drill::TimeOfDay {
-  public:
-    double secondsSinceMidnight() override { return 1000.0; }
-};
 
 class MenuWindowTest : public ::testing::Test {
   protected:
@@ -45,7 +41,7 @@ class MenuWindowTest : public ::testing::Test {
     }
 
     ScriptedDraws draws;
-    FixedTime time;
+    SetTimeOfDay time;
     MenuWindow menu{draws, time};
 };
 

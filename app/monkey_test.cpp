@@ -8,6 +8,7 @@
 #include "layout_table.h"
 #include "menu_window.h"
 #include "number_text.h"
+#include "set_time_of_day.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -107,13 +108,6 @@ std::vector<Action> randomActions(unsigned seed, int count) {
     }
     return actions;
 }
-
-class MovingTime final : public drill::TimeOfDay {
-  public:
-    double secondsSinceMidnight() override { return now; }
-    void pass(int seconds) { now = std::fmod(now + seconds, 86400.0); }
-    double now = 86000.0; // shortly before midnight
-};
 
 enum class Open { Menu, Drill, Page };
 
@@ -372,7 +366,7 @@ class MonkeyRun {
     std::size_t next_ = 0;
     std::optional<std::pair<std::size_t, std::string>> failure_;
     display::MersenneSequence random_;
-    MovingTime time_;
+    SetTimeOfDay time_{86000.0}; // shortly before midnight
     std::unique_ptr<app::MenuWindow> menu_;
     Open open_ = Open::Menu;
     bool ended_ = false;

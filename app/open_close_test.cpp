@@ -3,6 +3,7 @@
 #include "layout_table.h"
 #include "menu_window.h"
 #include "random_draw.h"
+#include "set_time_of_day.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -29,11 +30,6 @@ std::size_t bytesInUse() {
 #endif
 }
 
-class FixedTime final : public drill::TimeOfDay {
-  public:
-    double secondsSinceMidnight() override { return 0.0; }
-};
-
 class OpenClose : public ::testing::TestWithParam<const char*> {
   protected:
     // Clicks the menu button and closes the window it opens with its close box.
@@ -47,7 +43,7 @@ class OpenClose : public ::testing::TestWithParam<const char*> {
     }
 
     display::MersenneSequence random;
-    FixedTime time;
+    SetTimeOfDay time;
     app::MenuWindow menu{random, time};
 };
 

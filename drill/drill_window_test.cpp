@@ -1,6 +1,7 @@
 #include "drill_layout.h"
 #include "drill_window.h"
 #include "scripted_draws.h"
+#include "set_time_of_day.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,12 +18,6 @@ namespace {
 const QColor lightBlue(0x0000FF);
 const QColor lightRed(0xFF0000);
 const QColor black(Qt::black);
-
-class SetTime final : public drill::TimeOfDay {
-  public:
-    double secondsSinceMidnight() override { return now; }
-    double now = 36000.0; // 10:00:00
-};
 
 class DrillWindowTest : public ::testing::Test {
   protected:
@@ -52,7 +47,7 @@ class DrillWindowTest : public ::testing::Test {
     }
 
     ScriptedDraws draws;
-    SetTime time;
+    SetTimeOfDay time{36000.0}; // 10:00:00
     DrillWindow window{draws, time};
 };
 

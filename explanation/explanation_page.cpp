@@ -15,13 +15,9 @@ namespace {
 constexpr WindowLayout page{"計算説明ページ", {792, 537}, 0xFFFFC0};
 
 // The example buttons take their captions from the example table.
+// clang-format off
 constexpr ControlRow controls[] = {
-    {.name = "Shape1",
-     .kind = Kind::FilledRect,
-     .place = {32, 64, 697, 105},
-     .back = 0xC0FFC0,
-     .line = 0xFFFFFF,
-     .lineWidth = 2},
+    {.name = "Shape1", .kind = Kind::FilledRect, .place = {32, 64, 697, 105}, .back = 0xC0FFC0, .line = 0xFFFFFF, .lineWidth = 2},
     {.name = "Command1", .kind = Kind::Button, .place = {48, 80, 161, 33}, .font = {11.25, bold}},
     {.name = "Command2", .kind = Kind::Button, .place = {216, 80, 161, 33}, .font = {11.25, bold}},
     {.name = "Command3", .kind = Kind::Button, .place = {384, 80, 161, 33}, .font = {11.25, bold}},
@@ -30,49 +26,17 @@ constexpr ControlRow controls[] = {
     {.name = "Command6", .kind = Kind::Button, .place = {216, 120, 161, 33}, .font = {11.25, bold}},
     {.name = "Command7", .kind = Kind::Button, .place = {384, 120, 161, 33}, .font = {11.25, bold}},
     {.name = "Command8", .kind = Kind::Button, .place = {552, 120, 161, 33}, .font = {11.25, bold}},
-    {.name = "Command9",
-     .kind = Kind::Button,
-     .place = {504, 16, 201, 33},
-     .font = {12, bold},
-     .caption = "メニューページに戻る"},
-    {.name = "Label1",
-     .kind = Kind::Label,
-     .place = {16, 16, 473, 41},
-     .font = {21.75},
-     .text = 0x0000FF,
-     .back = 0xFFFFC0,
-     .caption = "下ボタンをクリックして説明をみましょう"},
-    {.name = "Picture1",
-     .kind = Kind::Panel,
-     .place = {48, 176, 305, 81},
-     .font = {36},
-     .text = 0x008000,
-     .back = 0xFFFFC0},
-    {.name = "Picture2",
-     .kind = Kind::Panel,
-     .place = {352, 176, 425, 153},
-     .font = {18},
-     .text = 0xFF0000,
-     .back = 0xFFFFC0},
-    {.name = "Picture3",
-     .kind = Kind::Panel,
-     .place = {40, 264, 305, 65},
-     .font = {36, bold},
-     .text = 0x000080,
-     .back = 0xFFFFC0},
-    {.name = "Picture4",
-     .kind = Kind::Panel,
-     .place = {80, 336, 105, 145},
-     .back = 0xFFFFC0,
-     .border = Border::Sunken},
-    {.name = "Picture5",
-     .kind = Kind::Panel,
-     .place = {208, 336, 105, 145},
-     .back = 0xFFFFC0,
-     .border = Border::Sunken},
+    {.name = "Command9", .kind = Kind::Button, .place = {504, 16, 201, 33}, .font = {12, bold}, .caption = "メニューページに戻る"},
+    {.name = "Label1", .kind = Kind::Label, .place = {16, 16, 473, 41}, .font = {21.75}, .text = 0x0000FF, .back = 0xFFFFC0, .caption = "下ボタンをクリックして説明をみましょう"},
+    {.name = "Picture1", .kind = Kind::Panel, .place = {48, 176, 305, 81}, .font = {36}, .text = 0x008000, .back = 0xFFFFC0},
+    {.name = "Picture2", .kind = Kind::Panel, .place = {352, 176, 425, 153}, .font = {18}, .text = 0xFF0000, .back = 0xFFFFC0},
+    {.name = "Picture3", .kind = Kind::Panel, .place = {40, 264, 305, 65}, .font = {36, bold}, .text = 0x000080, .back = 0xFFFFC0},
+    {.name = "Picture4", .kind = Kind::Panel, .place = {80, 336, 105, 145}, .back = 0xFFFFC0, .border = Border::Sunken},
+    {.name = "Picture5", .kind = Kind::Panel, .place = {208, 336, 105, 145}, .back = 0xFFFFC0, .border = Border::Sunken},
     // The card store and its blank cover at (640, 360) are never visible: the card picture set
     // stands in for them.
 };
+// clang-format on
 
 } // namespace
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "time_of_day.h"
+
+#include <cmath>
+
+// A time of day that tests set and move by hand.
+class SetTimeOfDay final : public drill::TimeOfDay {
+  public:
+    explicit SetTimeOfDay(double now = 36000.0) : now(now) {}
+    double secondsSinceMidnight() override { return now; }
+    // Moves on by that many seconds, past midnight into the next day.
+    void pass(double seconds) { now = std::fmod(now + seconds, 86400.0); }
+
+    double now;
+};
