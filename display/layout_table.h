@@ -68,7 +68,6 @@ void setFocusOrder(QWidget& window, std::initializer_list<const char*> names);
 // The control of the window with that name; a missing name is a fault in the layout table.
 template <class T> T& control(const QWidget& window, const QString& name) {
     T* found = window.findChild<T*>(name);
-    Q_ASSERT_X(found, "control", qPrintable(name));
     if (!found) {
         qFatal("no control named %s", qPrintable(name));
     }
