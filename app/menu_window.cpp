@@ -74,6 +74,7 @@ MenuWindow::MenuWindow(RandomSource& random, drill::TimeOfDay& timeOfDay, QWidge
             &panel(*this, "Picture6(4)")});
     timer1_->setObjectName(QStringLiteral("Timer1"));
     connect(timer1_, &QTimer::timeout, this, &MenuWindow::demoTick);
+    timer1_->setTimerType(Qt::PreciseTimer); // the first cards never before two seconds
     timer1_->start(2000);
 }
 

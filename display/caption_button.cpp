@@ -1,5 +1,7 @@
 #include "caption_button.h"
 
+#include "fitted_text.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -10,26 +12,36 @@ CaptionButton::CaptionButton(const QString& caption, QWidget* parent)
     setAutoDefault(false);
 }
 
+QRect CaptionButton::captionArea(const QStyleOptionButton& option) const {
+    const QRect padded = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    // Let a long caption use the whole face rather than just the padded content area.
+    if (fontMetrics().horizontalAdvance(text()) > padded.width()) {
+        return rect().adjusted(2, 0, -2, 0);
+    }
+    return padded;
+}
+
+double CaptionButton::captionStretch() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return neededStretch(QFontMetricsF(font()), text(), captionArea(option).size(), captionFlags);
+}
+
 void CaptionButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QString caption = option.text;
+    QRect area = captionArea(option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option); // bevel and focus mark, no text
 
-    QRect textArea = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     if (isDown()) {
-        textArea.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-    }
-    // Let a long caption use the whole face rather than just the padded content area.
-    if (fontMetrics().horizontalAdvance(caption) > textArea.width()) {
-        textArea = rect().adjusted(2, 0, -2, 0);
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     }
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, caption);
+    drawFittedText(painter, area, captionFlags, text());
 }
 
 } // namespace display

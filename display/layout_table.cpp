@@ -4,8 +4,7 @@
 #include "fonts.h"
 #include "group_frame.h"
 #include "shape.h"
-
-#include <QLabel>
+#include "text_label.h"
 
 namespace display {
 
@@ -21,11 +20,8 @@ void setColour(QWidget& widget, QPalette::ColorRole role, const Colour& colour) 
 }
 
 QWidget* makeLabel(const ControlRow& row) {
-    auto* label = new QLabel(QString::fromUtf8(row.caption));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* label = new TextLabel(QString::fromUtf8(row.caption));
     label->setWordWrap(row.wordWrap);
-    label->setMargin(0);
-    label->setAutoFillBackground(true);
     setColour(*label, QPalette::WindowText, row.text);
     setColour(*label, QPalette::Window, row.back);
     return label;

@@ -1,6 +1,7 @@
 #include "picture_panel.h"
 
 #include "card_pictures.h"
+#include "fitted_text.h"
 #include "number_text.h"
 
 #include <QPainter>
@@ -40,7 +41,8 @@ void PicturePanel::printLine(const QString& text) {
     // A line that starts below the inner area can never show (there is no scrolling): it only
     // moves the print position, so a panel printed on endlessly keeps no more than it shows.
     if (printTop_ < innerRect().height()) {
-        lines_.push_back({text, textColour_, printTop_});
+        const double stretch = neededStretch(QFontMetricsF(font()), text, innerRect().width());
+        lines_.push_back({text, textColour_, printTop_, stretch});
     }
     printTop_ += lineHeight();
     update();
@@ -67,6 +69,14 @@ int PicturePanel::lineHeight() const {
     return fontMetrics().height();
 }
 
+bool PicturePanel::showsWhole(const PrintedLine& line) const {
+    const QFontMetricsF metrics(font());
+    const double inkBottom =
+        line.top + metrics.ascent() + metrics.tightBoundingRect(line.text).bottom();
+    return line.stretch >= narrowestStretch &&
+           inkBottom <= innerRect().height() + inkRoundingAllowance;
+}
+
 QRect PicturePanel::innerRect() const {
     const int inset = border_ == Border::Sunken ? sunkenBorderWidth : 0;
     return rect().adjusted(inset, inset, -inset, -inset);
@@ -87,7 +97,12 @@ void PicturePanel::paintEvent(QPaintEvent*) {
     const int ascent = fontMetrics().ascent();
     for (const auto& line : lines_) {
         painter.setPen(line.colour);
-        painter.drawText(inner.left(), inner.top() + line.top + ascent, line.text);
+        const double stretch = drawnStretch(line.stretch);
+        painter.save();
+        painter.translate(inner.left(), inner.top() + line.top + ascent);
+        painter.scale(stretch, 1.0);
+        painter.drawText(0, 0, line.text);
+        painter.restore();
     }
 }
 

@@ -20,7 +20,8 @@ class PicturePanel : public QWidget {
     struct PrintedLine {
         QString text;
         QColor colour;
-        int top; // inside the inner area
+        int top;        // inside the inner area
+        double stretch; // the horizontal scale that fits it in the inner width; see fitted_text.h
     };
 
     explicit PicturePanel(QWidget* parent = nullptr);
@@ -47,6 +48,9 @@ class PicturePanel : public QWidget {
     int printTop() const { return printTop_; }
     int lineHeight() const;
     QRect innerRect() const;
+    // Whether the line shows whole: condensed no further than the floor, its ink ends inside the
+    // inner area.
+    bool showsWhole(const PrintedLine& line) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -43,6 +43,7 @@ DrillWindow::DrillWindow(display::RandomSource& random, TimeOfDay& timeOfDay, QW
 
     timer1_->setObjectName(QStringLiteral("Timer1"));
     connect(timer1_, &QTimer::timeout, this, &DrillWindow::clockTick);
+    timer1_->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5 % early
     timer1_->start(1000);
 }
 
