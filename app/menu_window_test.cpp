@@ -116,6 +116,7 @@ TEST_F(MenuWindowTest, DemonstrationShowsNothingBeforeItsFirstTick) {
     const auto& timer = control<QTimer>(menu, "Timer1");
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(timer.interval(), 2000);
+    EXPECT_EQ(timer.timerType(), Qt::PreciseTimer); // the first cards never before two seconds
     for (const char* name : {"Picture3", "Picture4", "Picture5"}) {
         EXPECT_EQ(panel(menu, name).picture(), nullptr);
     }

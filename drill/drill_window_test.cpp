@@ -1,5 +1,5 @@
-#include "drill_layout.h"
 #include "drill_window.h"
+#include "drive.h"
 #include "scripted_draws.h"
 #include "set_time_of_day.h"
 
@@ -19,18 +19,25 @@ const QColor lightBlue(0x0000FF);
 const QColor lightRed(0xFF0000);
 const QColor black(Qt::black);
 
+// The keypad button whose caption, as the learner reads it, is that character ("＋" reads "+").
+QPushButton& keyShowing(const QWidget& window, QChar character) {
+    for (int n = 5; n <= 16; ++n) {
+        auto& key = display::control<QPushButton>(window, QString("Command%1").arg(n));
+        if (key.text().normalized(QString::NormalizationForm_KC) == character) {
+            return key;
+        }
+    }
+    ADD_FAILURE() << "no key shows " << QString(character).toStdString();
+    return display::control<QPushButton>(window, "Command5");
+}
+
 class DrillWindowTest : public ::testing::Test {
   protected:
-    void click(const char* name) {
-        QTest::mouseClick(&display::control<QPushButton>(window, name), Qt::LeftButton);
-    }
+    void click(const char* name) { ::click(window, name); }
+    // Types on the keypad, pressing the keys whose captions show these characters.
     void type(const char* keys) {
         for (const char* key = keys; *key; ++key) {
-            for (const auto& k : drill::keypad) {
-                if (k.appends[0] == *key) {
-                    click(k.name);
-                }
-            }
+            QTest::mouseClick(&keyShowing(window, QChar(*key)), Qt::LeftButton);
         }
     }
     // Scripts a basic problem of the two terms (magnitude, selector).
@@ -53,33 +60,119 @@ class DrillWindowTest : public ::testing::Test {
 
 } // namespace
 
+// The drill's layout as the learner is meant to see it: places, captions, font sizes in pixels
+// (points × 4 / 3) and colours.
 TEST_F(DrillWindowTest, WindowControlsAndKeypadAreWhereTheLayoutPutsThem) {
     EXPECT_EQ(window.windowTitle(), "Form1");
     EXPECT_EQ(window.size(), QSize(760, 506));
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0xFFFFC0));
-    for (const auto& row : drill::drillControls) {
-        EXPECT_EQ(display::control<QWidget>(window, row.name).geometry(), row.place) << row.name;
+    const struct {
+        const char* name;
+        QRect place;
+        const char* caption;
+        int fontPixels;
+        bool bold;
+    } buttons[] = {
+        {"Command18", {216, 8, 177, 33}, "基本問題スタート", 21, true},
+        {"Command1", {408, 8, 185, 33}, "標準問題スタート", 21, true},
+        {"Command3", {608, 8, 105, 33}, "終了", 21, true},
+        {"Command5", {16, 272, 41, 41}, "＋", 27, false},
+        {"Command6", {72, 272, 41, 41}, "－", 27, false},
+        {"Command7", {128, 272, 41, 41}, "１", 27, false},
+        {"Command8", {16, 328, 41, 41}, "2", 27, false},
+        {"Command9", {72, 328, 41, 41}, "3", 27, false},
+        {"Command10", {128, 328, 41, 41}, "4", 27, false},
+        {"Command11", {16, 384, 41, 41}, "5", 27, false},
+        {"Command12", {72, 384, 41, 41}, "6", 27, false},
+        {"Command13", {128, 384, 41, 41}, "7", 27, false},
+        {"Command14", {16, 440, 41, 41}, "8", 27, false},
+        {"Command15", {72, 440, 41, 41}, "9", 27, false},
+        {"Command16", {128, 440, 41, 41}, "0", 27, false},
+        {"Command17", {184, 272, 121, 41}, "CLS（訂正）", 19, true},
+        {"Command4", {184, 328, 121, 41}, "答え合わせ", 19, true},
+        {"Command2", {184, 392, 121, 49}, "次の問題を表示する", 19, true},
+        {"Command19", {376, 272, 129, 33}, "ヒント", 24, true},
+    };
+    for (const auto& b : buttons) {
+        const auto& button = display::control<QPushButton>(window, b.name);
+        EXPECT_EQ(button.geometry(), b.place) << b.name;
+        EXPECT_EQ(button.text(), b.caption) << b.name;
+        EXPECT_EQ(button.font().pixelSize(), b.fontPixels) << b.name;
+        EXPECT_EQ(button.font().bold(), b.bold) << b.name;
     }
     const struct {
         const char* name;
-        QPoint at;
+        QRect place;
         const char* caption;
-    } keys[] = {{"Command5", {16, 272}, "＋"},  {"Command6", {72, 272}, "－"},
-                {"Command7", {128, 272}, "１"}, {"Command8", {16, 328}, "2"},
-                {"Command9", {72, 328}, "3"},   {"Command10", {128, 328}, "4"},
-                {"Command11", {16, 384}, "5"},  {"Command12", {72, 384}, "6"},
-                {"Command13", {128, 384}, "7"}, {"Command14", {16, 440}, "8"},
-                {"Command15", {72, 440}, "9"},  {"Command16", {128, 440}, "0"}};
-    for (const auto& key : keys) {
-        const auto& button = display::control<QPushButton>(window, key.name);
-        EXPECT_EQ(button.geometry(), QRect(key.at, QSize(41, 41))) << key.name;
-        EXPECT_EQ(button.text(), key.caption) << key.name;
+        int fontPixels;
+        QColor text;
+    } labels[] = {
+        {"Label2", {16, 48, 65, 33}, "問題", 29, 0x0000C0},
+        {"Label1", {16, 160, 81, 25}, "解答欄", 21, 0x800080},
+        {"Label5", {144, 160, 113, 25}, "答えを判定", 21, 0x800080},
+        {"Label4", {504, 168, 113, 25}, "経過時間", 27, 0xC000C0},
+        {"Label3", {528, 224, 81, 25}, "正答数", 27, 0xC000C0},
+    };
+    for (const auto& l : labels) {
+        const auto& label = display::control<QLabel>(window, l.name);
+        EXPECT_EQ(label.geometry(), l.place) << l.name;
+        EXPECT_EQ(label.text(), l.caption) << l.name;
+        EXPECT_EQ(label.font().pixelSize(), l.fontPixels) << l.name;
+        EXPECT_EQ(label.palette().color(QPalette::WindowText), l.text) << l.name;
+        EXPECT_EQ(label.palette().color(QPalette::Window), QColor(0xFFFFC0)) << l.name;
     }
-    EXPECT_EQ(display::control<QPushButton>(window, "Command17").text(), "CLS（訂正）");
+    using Border = display::PicturePanel::Border;
+    const struct {
+        const char* name;
+        QRect place;
+        int fontPixels;
+        QColor text;
+        QColor back;
+        Border border;
+    } panels[] = {
+        {"Picture6", {88, 48, 57, 33}, 29, 0x0000C0, 0xFFFFC0, Border::None},
+        {"Picture2(0)", {48, 88, 121, 57}, 48, 0x000040, 0xFFFFFF, Border::None},
+        {"Picture2(1)", {168, 88, 121, 57}, 48, 0x000040, 0xFFFFFF, Border::None},
+        {"Picture2(2)", {288, 88, 121, 57}, 48, 0x000040, 0xFFFFFF, Border::None},
+        {"Picture2(3)", {408, 88, 121, 57}, 48, 0x000040, 0xFFFFFF, Border::None},
+        {"Picture2(4)", {528, 88, 121, 57}, 48, 0x000040, 0xFFFFFF, Border::None},
+        {"Picture4", {8, 192, 121, 57}, 48, 0x000080, 0xFFFFFF, Border::Sunken},
+        {"Picture5", {144, 192, 257, 57}, 24, 0x004000, 0xFFFFC0, Border::Sunken},
+        {"Picture7", {616, 168, 129, 33}, 24, 0x008080, 0xFFFFFF, Border::Sunken},
+        {"Picture8", {616, 216, 113, 41}, 32, 0x008080, 0xFFFFFF, Border::Sunken},
+        // The hint cells and caption lie inside Frame1, placed from its top-left.
+        {"Picture9", {16, 56, 73, 41}, 37, Qt::black, 0xFFFFC0, Border::None},
+        {"Picture10", {88, 56, 73, 41}, 37, Qt::black, 0xFFFFC0, Border::None},
+        {"Picture11", {160, 56, 73, 41}, 37, Qt::black, 0xFFFFC0, Border::None},
+        {"Picture12", {232, 56, 73, 41}, 37, Qt::black, 0xFFFFC0, Border::None},
+        {"Picture13", {304, 56, 73, 41}, 37, Qt::black, 0xFFFFC0, Border::None},
+        {"Picture14", {32, 136, 321, 25}, 21, 0xFF00FF, 0xFFFFC0, Border::None},
+    };
+    for (const auto& p : panels) {
+        const auto& shown = panel(window, p.name);
+        EXPECT_EQ(shown.geometry(), p.place) << p.name;
+        EXPECT_EQ(shown.font().pixelSize(), p.fontPixels) << p.name;
+        EXPECT_EQ(shown.textColour(), p.text) << p.name;
+        EXPECT_EQ(shown.background(), p.back) << p.name;
+        EXPECT_EQ(shown.border(), p.border) << p.name;
+    }
+    EXPECT_EQ(display::control<QWidget>(window, "Frame1").geometry(), QRect(368, 304, 385, 185));
     EXPECT_EQ(panel(window, "Picture9").parentWidget()->objectName(), "Frame1");
     const auto& timer = display::control<QTimer>(window, "Timer1");
     EXPECT_EQ(timer.interval(), 1000);
+    EXPECT_EQ(timer.timerType(), Qt::PreciseTimer); // never early: every second a whole one
     EXPECT_TRUE(timer.isActive());
+}
+
+TEST_F(DrillWindowTest, EveryKeypadKeyTypesTheCharacterItsCaptionShows) {
+    for (int n = 5; n <= 16; ++n) {
+        auto& key = display::control<QPushButton>(window, QString("Command%1").arg(n));
+        click("Command17");
+        QTest::mouseClick(&key, Qt::LeftButton);
+        const QString shown = key.text().normalized(QString::NormalizationForm_KC);
+        EXPECT_EQ(QString::fromStdString(window.values().kotae), shown) << "Command" << n;
+        EXPECT_EQ(texts("Picture4"), QStringList{shown}) << "Command" << n;
+    }
 }
 
 TEST_F(DrillWindowTest, OpensWithFocusOnNextProblemThenEndAndKeypadAfterTheCheckButton) {
