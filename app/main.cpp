@@ -1,6 +1,6 @@
-#include "menu_window.h"
-#include "random_draw.h"
-#include "system_time_of_day.h"
+#include "app/menu_window.h"
+#include "app/system_time_of_day.h"
+#include "display/random_draw.h"
 
 #include <QApplication>
 
@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("card-drill"));
 
     // The one random sequence and the clock, owned here for the whole run.
-    display::MersenneSequence random;
+    chance::MersenneSequence random;
     app::SystemTimeOfDay timeOfDay;
 
     app::MenuWindow menu(random, timeOfDay);

@@ -1,9 +1,9 @@
-#include "menu_window.h"
+#include "app/menu_window.h"
 
-#include "drill_window.h"
-#include "explanation_page.h"
-#include "layout_table.h"
-#include "program_end.h"
+#include "display/layout_table.h"
+#include "display/program_end.h"
+#include "drill/drill_window.h"
+#include "explanation/explanation_page.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -43,6 +43,24 @@ constexpr ControlRow controls[] = {
 };
 // clang-format on
 
+// The menu's controls by role, each beside its name in the layout.
+struct MenuControls {
+    explicit MenuControls(const QWidget& menu)
+        : openExplanation(button(menu, "Command1")), openDrill(button(menu, "Command2")),
+          end(button(menu, "Command3")), cardPlaces{&panel(menu, "Picture3"),
+                                                    &panel(menu, "Picture4"),
+                                                    &panel(menu, "Picture5")},
+          numberCells{&panel(menu, "Picture6(0)"), &panel(menu, "Picture6(1)"),
+                      &panel(menu, "Picture6(2)"), &panel(menu, "Picture6(3)"),
+                      &panel(menu, "Picture6(4)")} {}
+
+    QPushButton& openExplanation;
+    QPushButton& openDrill;
+    QPushButton& end;
+    menu_demo::CardSumDemo::CardPlaces cardPlaces;
+    menu_demo::CardSumDemo::NumberCells numberCells; // three values, "＝", the sum
+};
+
 // Shows a window modally over the menu and discards it, with all it held, once it is closed.
 void showModal(std::unique_ptr<QDialog> window) {
     window->exec();
@@ -50,28 +68,21 @@ void showModal(std::unique_ptr<QDialog> window) {
 
 } // namespace
 
-MenuWindow::MenuWindow(RandomSource& random, drill::TimeOfDay& timeOfDay, QWidget* parent)
+MenuWindow::MenuWindow(outside::RandomSource& random, outside::TimeOfDay& timeOfDay,
+                       QWidget* parent)
     : QWidget(parent), random_(random), timeOfDay_(timeOfDay), timer1_(new QTimer(this)) {
     setObjectName(QStringLiteral("初期メニュー"));
     applyWindowLayout(*this, menu);
     buildLayout(*this, controls);
     setFocusOrder(*this, {"Command1", "Command2", "Command3"});
 
-    connect(&control<QPushButton>(*this, "Command1"), &QPushButton::clicked, this,
-            &MenuWindow::openExplanation);
-    connect(&control<QPushButton>(*this, "Command2"), &QPushButton::clicked, this,
-            &MenuWindow::openDrill);
-    connect(&control<QPushButton>(*this, "Command3"), &QPushButton::clicked, this,
-            [] { endProgram(); });
+    const MenuControls menuControls(*this);
+    onClick(menuControls.openExplanation, this, [this] { openExplanation(); });
+    onClick(menuControls.openDrill, this, [this] { openDrill(); });
+    onClick(menuControls.end, this, [] { program::end(); });
 
-    demo_ = std::make_unique<menu_demo::CardSumDemo>(
-        random_,
-        menu_demo::CardSumDemo::CardPlaces{&panel(*this, "Picture3"), &panel(*this, "Picture4"),
-                                           &panel(*this, "Picture5")},
-        menu_demo::CardSumDemo::NumberCells{
-            &panel(*this, "Picture6(0)"), &panel(*this, "Picture6(1)"),
-            &panel(*this, "Picture6(2)"), &panel(*this, "Picture6(3)"),
-            &panel(*this, "Picture6(4)")});
+    demo_ = std::make_unique<menu_demo::CardSumDemo>(random_, menuControls.cardPlaces,
+                                                     menuControls.numberCells);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     connect(timer1_, &QTimer::timeout, this, &MenuWindow::demoTick);
     timer1_->setTimerType(Qt::PreciseTimer); // the first cards never before two seconds

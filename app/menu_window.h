@@ -1,12 +1,12 @@
 #pragma once
 
-#include "card_sum_demo.h"
-#include "random_draw.h"
-#include "time_of_day.h"
+#include "display/outside_world.h"
+#include "menu_demo/card_sum_demo.h"
 
 #include <QWidget>
 #include <memory>
 
+class QPushButton;
 class QTimer;
 
 namespace app {
@@ -17,7 +17,7 @@ class MenuWindow : public QWidget {
     Q_OBJECT
 
   public:
-    MenuWindow(display::RandomSource& random, drill::TimeOfDay& timeOfDay,
+    MenuWindow(outside::RandomSource& random, outside::TimeOfDay& timeOfDay,
                QWidget* parent = nullptr);
     ~MenuWindow() override;
 
@@ -28,8 +28,8 @@ class MenuWindow : public QWidget {
     void openExplanation();
     void openDrill();
 
-    display::RandomSource& random_;
-    drill::TimeOfDay& timeOfDay_;
+    outside::RandomSource& random_;
+    outside::TimeOfDay& timeOfDay_;
     std::unique_ptr<menu_demo::CardSumDemo> demo_;
     QTimer* timer1_;
 };

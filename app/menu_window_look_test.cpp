@@ -1,8 +1,8 @@
 // The menu as the learner sees it, compared with reviewed images.
-#include "approval.h"
-#include "menu_window.h"
-#include "scripted_draws.h"
-#include "set_time_of_day.h"
+#include "app/menu_window.h"
+#include "testing/approval.h"
+#include "testing/scripted_draws.h"
+#include "testing/set_time_of_day.h"
 
 #include <gtest/gtest.h>
 

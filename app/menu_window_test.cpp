@@ -1,11 +1,12 @@
-#include "card_pictures.h"
-#include "drill_window.h"
-#include "explanation_page.h"
-#include "layout_table.h"
-#include "menu_window.h"
-#include "scripted_draws.h"
-#include "set_time_of_day.h"
-#include "shape.h"
+#include "app/menu_window.h"
+#include "display/card_pictures.h"
+#include "display/layout_table.h"
+#include "display/shape.h"
+#include "drill/drill_window.h"
+#include "explanation/explanation_page.h"
+#include "testing/drive.h"
+#include "testing/scripted_draws.h"
+#include "testing/set_time_of_day.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,9 +24,6 @@ namespace {
 
 class MenuWindowTest : public ::testing::Test {
   protected:
-    void click(QWidget& window, const char* name) {
-        QTest::mouseClick(&control<QPushButton>(window, name), Qt::LeftButton);
-    }
     // Clicks a menu button that opens a modal window, and runs `inside` while it is open.
     void whileOpen(const char* button, std::function<void(QDialog&)> inside) {
         bool ran = false;

@@ -1,14 +1,15 @@
 // Seeded random sequences of actions over all three windows, checking after each action what must
 // always hold. A failure is cut down to the shortest action list that still shows it.
-#include "card_pictures.h"
-#include "colours.h"
-#include "drill_layout.h"
-#include "drill_window.h"
-#include "explanation_page.h"
-#include "layout_table.h"
-#include "menu_window.h"
-#include "number_text.h"
-#include "set_time_of_day.h"
+#include "app/menu_window.h"
+#include "display/card_pictures.h"
+#include "display/colours.h"
+#include "display/layout_table.h"
+#include "display/number_text.h"
+#include "drill/drill_layout.h"
+#include "drill/drill_window.h"
+#include "explanation/explanation_page.h"
+#include "testing/drive.h"
+#include "testing/set_time_of_day.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -179,10 +180,6 @@ class MonkeyRun {
                    : nullptr;
     }
 
-    static void click(QWidget& window, const char* name) {
-        QTest::mouseClick(&control<QPushButton>(window, name), Qt::LeftButton);
-    }
-
     void perform(const Action& a) {
         switch (a.act) {
         case Act::MenuButton:
@@ -247,7 +244,7 @@ class MonkeyRun {
     }
 
     void checkVerdict(drill::DrillWindow& d, const std::string& answer) {
-        const bool right = display::readLeadingNumber(answer) == d.values().seikai;
+        const bool right = numbers::readLeadingNumber(answer) == d.values().seikai;
         const auto& verdict = panel(d, "Picture5");
         const QStringList expected =
             right ? QStringList{"正解です", "次の問題に挑戦しよう！"}
@@ -299,16 +296,16 @@ class MonkeyRun {
         for (int j = 0; j < 3; ++j) {
             const auto& cell = panel(*menu_, QString("Picture6(%1)").arg(j));
             const long v = std::lround(
-                display::readLeadingNumber(cell.texts().value(0).remove(' ').toStdString()));
+                numbers::readLeadingNumber(cell.texts().value(0).remove(' ').toStdString()));
             expect(v >= -5 && v <= 5, "card value out of range");
-            expect(cell.texts() == QStringList{QString::fromStdString(display::signedText(v))},
+            expect(cell.texts() == QStringList{QString::fromStdString(numbers::signedText(v))},
                    "card value text");
             expect(panel(*menu_, QString("Picture%1").arg(j + 3)).picture() == &display::card(v),
                    "card face does not match its value");
             sum += v;
         }
         expect(panel(*menu_, "Picture6(4)").texts() ==
-                   QStringList{QString::fromStdString(display::numberText(sum))},
+                   QStringList{QString::fromStdString(numbers::numberText(sum))},
                "sum cell");
     }
 
@@ -332,21 +329,22 @@ class MonkeyRun {
                "answer panel does not show the answer");
         const QStringList count = panel(d, "Picture8").texts();
         expect(count.isEmpty() || count == QStringList{QString::fromStdString(
-                                               display::numberText(v.seitosu) + " ")},
+                                               numbers::numberText(v.seitosu) + " ")},
                "count panel");
         const QStringList number = panel(d, "Picture6").texts();
         expect(number.isEmpty() || number == QStringList{QString::fromStdString(
-                                                 display::numberText(v.bango) + " ")},
+                                                 numbers::numberText(v.bango) + " ")},
                "problem number panel");
         static const QRegularExpression clockForm("^ \\d+分 \\d+秒$");
         const QStringList clock = panel(d, "Picture7").texts();
         expect(clock.isEmpty() || (clock.size() == 1 && clockForm.match(clock[0]).hasMatch()),
                "clock shows a negative or malformed time");
-        for (const char* name : drill::termPanels) {
-            expect(panel(d, name).lines().size() <= 1, "term panel printed twice");
+        const drill::DrillControls controls(d);
+        for (const auto* term : controls.terms) {
+            expect(term->lines().size() <= 1, "term panel printed twice");
         }
-        for (const char* name : drill::hintCells) {
-            for (const auto& line : panel(d, name).lines()) {
+        for (const auto* cell : controls.hintCells) {
+            for (const auto& line : cell->lines()) {
                 expect(line.colour == (line.text.startsWith('-') ? display::colours::lightRed
                                                                  : display::colours::black),
                        "hint colour");
@@ -365,7 +363,7 @@ class MonkeyRun {
     std::vector<Action> actions_;
     std::size_t next_ = 0;
     std::optional<std::pair<std::size_t, std::string>> failure_;
-    display::MersenneSequence random_;
+    chance::MersenneSequence random_;
     SetTimeOfDay time_{86000.0}; // shortly before midnight
     std::unique_ptr<app::MenuWindow> menu_;
     Open open_ = Open::Menu;

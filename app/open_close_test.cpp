@@ -1,9 +1,10 @@
 // Opening and closing the drill window and the explanation page many times leaves no leak (the
 // test build runs under LeakSanitizer) and no growth of the memory in use.
-#include "layout_table.h"
-#include "menu_window.h"
-#include "random_draw.h"
-#include "set_time_of_day.h"
+#include "app/menu_window.h"
+#include "display/layout_table.h"
+#include "display/random_draw.h"
+#include "testing/drive.h"
+#include "testing/set_time_of_day.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -39,10 +40,10 @@ class OpenClose : public ::testing::TestWithParam<const char*> {
                 modal->close();
             }
         });
-        QTest::mouseClick(&display::control<QPushButton>(menu, button), Qt::LeftButton);
+        click(menu, button);
     }
 
-    display::MersenneSequence random;
+    chance::MersenneSequence random;
     SetTimeOfDay time;
     app::MenuWindow menu{random, time};
 };

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "time_of_day.h"
+#include "display/outside_world.h"
 
 #include <QTime>
 
 namespace app {
 
 // The local time of day from the system clock.
-class SystemTimeOfDay final : public drill::TimeOfDay {
+class SystemTimeOfDay final : public outside::TimeOfDay {
   public:
     double secondsSinceMidnight() override {
         return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;

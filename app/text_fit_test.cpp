@@ -1,14 +1,14 @@
 // Every text the program prints or captions, in every form it can take, shows whole in the font
 // the program actually picked: condensed at most to the floor, never cut.
-#include "caption_button.h"
-#include "drill_window.h"
-#include "explanation_page.h"
-#include "fitted_text.h"
-#include "layout_table.h"
-#include "menu_window.h"
-#include "scripted_draws.h"
-#include "set_time_of_day.h"
-#include "text_label.h"
+#include "app/menu_window.h"
+#include "display/caption_button.h"
+#include "display/fitted_text.h"
+#include "display/layout_table.h"
+#include "display/text_label.h"
+#include "drill/drill_window.h"
+#include "explanation/explanation_page.h"
+#include "testing/scripted_draws.h"
+#include "testing/set_time_of_day.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 // The time of each drill handler, including the repaint it causes, under the offscreen platform;
 // and opening and closing the drill window.
-#include "drill_window.h"
-#include "layout_table.h"
-#include "random_draw.h"
+#include "display/layout_table.h"
+#include "display/random_draw.h"
+#include "drill/drill_window.h"
+#include "testing/drive.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -13,13 +14,13 @@
 
 namespace {
 
-class SteadyTime final : public drill::TimeOfDay {
+class SteadyTime final : public outside::TimeOfDay {
   public:
     double secondsSinceMidnight() override { return now += 1.0; }
     double now = 36000.0;
 };
 
-display::MersenneSequence randomSequence;
+chance::MersenneSequence randomSequence;
 SteadyTime timeOfDay;
 
 // A shown drill window with a problem on it, its own timer stopped so only the benchmark acts.
@@ -33,7 +34,7 @@ struct ShownDrill {
         press("Command1");
     }
     void press(const char* name) {
-        QTest::mouseClick(&display::control<QPushButton>(window, name), Qt::LeftButton);
+        click(window, name);
         QCoreApplication::processEvents(); // the repaint the handler asked for
     }
     drill::DrillWindow window{randomSequence, timeOfDay};

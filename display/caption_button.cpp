@@ -1,6 +1,6 @@
-#include "caption_button.h"
+#include "display/caption_button.h"
 
-#include "fitted_text.h"
+#include "display/fitted_text.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,4 +1,4 @@
-#include "card_pictures.h"
+#include "display/card_pictures.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "fitted_text.h"
+#include "display/fitted_text.h"
 
 #include <QPainter>
 #include <algorithm>

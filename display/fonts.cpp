@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "display/fonts.h"
 
 #include <QStringList>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "group_frame.h"
+#include "display/group_frame.h"
 
 #include <QPainter>
 #include <QtWidgets/qdrawutil.h>

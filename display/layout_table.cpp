@@ -1,10 +1,10 @@
-#include "layout_table.h"
+#include "display/layout_table.h"
 
-#include "caption_button.h"
-#include "fonts.h"
-#include "group_frame.h"
-#include "shape.h"
-#include "text_label.h"
+#include "display/caption_button.h"
+#include "display/fonts.h"
+#include "display/group_frame.h"
+#include "display/shape.h"
+#include "display/text_label.h"
 
 namespace display {
 

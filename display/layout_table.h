@@ -1,7 +1,8 @@
 #pragma once
 
-#include "picture_panel.h"
+#include "display/picture_panel.h"
 
+#include <QPushButton>
 #include <QRect>
 #include <QRgb>
 #include <QSize>
@@ -76,6 +77,15 @@ template <class T> T& control(const QWidget& window, const QString& name) {
 
 inline PicturePanel& panel(const QWidget& window, const QString& name) {
     return control<PicturePanel>(window, name);
+}
+
+inline QPushButton& button(const QWidget& window, const QString& name) {
+    return control<QPushButton>(window, name);
+}
+
+// Runs the handler on every click of the button: the one way the windows wire their buttons.
+template <class Handler> void onClick(QPushButton& button, QObject* receiver, Handler handler) {
+    QObject::connect(&button, &QPushButton::clicked, receiver, handler);
 }
 
 } // namespace display

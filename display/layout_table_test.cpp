@@ -1,6 +1,6 @@
-#include "fonts.h"
-#include "layout_table.h"
-#include "shape.h"
+#include "display/fonts.h"
+#include "display/layout_table.h"
+#include "display/shape.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "number_text.h"
+#include "display/number_text.h"
 
 #include <limits>
 
-namespace display {
+namespace numbers {
 
 std::string numberText(long x) {
     // Negated as unsigned, so the most negative value keeps its digits.
@@ -36,4 +36,4 @@ double readLeadingNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-} // namespace display
+} // namespace numbers

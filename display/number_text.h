@@ -4,7 +4,7 @@
 #include <string_view>
 
 // How numbers become text on every panel, and how a typed answer becomes a number.
-namespace display {
+namespace numbers {
 
 // "-3" for negatives, " 3" (a leading blank) for zero and positives.
 std::string numberText(long x);
@@ -17,4 +17,4 @@ std::string signedText(long x);
 // past the largest double reads as that largest double.
 double readLeadingNumber(std::string_view text);
 
-} // namespace display
+} // namespace numbers

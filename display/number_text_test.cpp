@@ -1,13 +1,13 @@
-#include "number_text.h"
+#include "display/number_text.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
 
-using display::numberText;
-using display::readLeadingNumber;
-using display::signedText;
+using numbers::numberText;
+using numbers::readLeadingNumber;
+using numbers::signedText;
 
 TEST(NumberText, BlankBeforePositivesAndZeroMinusBeforeNegatives) {
     const struct {

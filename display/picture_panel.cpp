@@ -1,8 +1,9 @@
-#include "picture_panel.h"
+#include "display/picture_panel.h"
 
-#include "card_pictures.h"
-#include "fitted_text.h"
-#include "number_text.h"
+#include "display/card_pictures.h"
+#include "display/colours.h"
+#include "display/fitted_text.h"
+#include "display/number_text.h"
 
 #include <QPainter>
 #include <QtWidgets/qdrawutil.h>
@@ -49,7 +50,17 @@ void PicturePanel::printLine(const QString& text) {
 }
 
 void PicturePanel::printNumber(long number) {
-    printLine(QString::fromStdString(numberText(number) + " "));
+    printLine(QString::fromStdString(numbers::numberText(number) + " "));
+}
+
+void PicturePanel::showNumber(long number) {
+    clear();
+    printNumber(number);
+}
+
+void PicturePanel::printSigned(long value) {
+    setTextColour(colours::forSign(value));
+    printLine(QString::fromStdString(numbers::signedText(value)));
 }
 
 void PicturePanel::setPicture(const CardFace* picture) {

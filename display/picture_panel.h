@@ -36,6 +36,10 @@ class PicturePanel : public QWidget {
     void printLine(const QString& text);
     // The number text followed by one blank.
     void printNumber(long number);
+    // Clears the panel, then prints the number as printNumber does.
+    void showNumber(long number);
+    // The signed text ("+ 3", "-3"), black for zero and positives and light red for negatives.
+    void printSigned(long value);
     // nullptr shows no picture.
     void setPicture(const CardFace* picture);
 

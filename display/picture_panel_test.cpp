@@ -1,7 +1,7 @@
-#include "card_pictures.h"
-#include "colours.h"
-#include "fonts.h"
-#include "picture_panel.h"
+#include "display/card_pictures.h"
+#include "display/colours.h"
+#include "display/fonts.h"
+#include "display/picture_panel.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

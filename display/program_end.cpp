@@ -1,12 +1,12 @@
-#include "program_end.h"
+#include "display/program_end.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
-namespace display {
+namespace program {
 
-void endProgram() {
+void end() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         for (QTimer* timer : window->findChildren<QTimer*>()) {
             timer->stop();
@@ -16,4 +16,4 @@ void endProgram() {
     QCoreApplication::exit(0);
 }
 
-} // namespace display
+} // namespace program

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace display {
+namespace program {
 
 // Ends the whole program at once, from any window, also from inside a modal one: every window
 // goes, no timer fires again, and every running event loop returns with status 0.
-void endProgram();
+void end();
 
-} // namespace display
+} // namespace program

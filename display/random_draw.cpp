@@ -1,15 +1,15 @@
-#include "random_draw.h"
+#include "display/random_draw.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace display {
+namespace chance {
 
 int indexFor(double drawn, int n) {
     return std::clamp(static_cast<int>(std::floor(drawn * n)), 0, n - 1);
 }
 
-int drawIndex(RandomSource& source, int n) {
+int drawIndex(outside::RandomSource& source, int n) {
     return indexFor(source.draw(), n);
 }
 
@@ -20,4 +20,4 @@ double MersenneSequence::draw() {
     return static_cast<double>((high << 26) | low) * 0x1.0p-53;
 }
 
-} // namespace display
+} // namespace chance

@@ -1,12 +1,12 @@
-#include "random_draw.h"
+#include "display/random_draw.h"
 
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
-using display::indexFor;
-using display::MersenneSequence;
+using chance::indexFor;
+using chance::MersenneSequence;
 
 TEST(RandomDraw, IndexStaysBelowNForTheLargestValueBelowOne) {
     const double justBelowOne = std::nextafter(1.0, 0.0);
@@ -39,7 +39,7 @@ TEST(RandomDraw, SequenceCoversEveryCardValueEvenly) {
     std::array<int, 11> counts{};
     const int draws = 110000;
     for (int i = 0; i < draws; ++i) {
-        ++counts[display::drawIndex(sequence, 11)];
+        ++counts[chance::drawIndex(sequence, 11)];
     }
     for (int count : counts) {
         EXPECT_NEAR(count, draws / 11, draws / 11 / 10); // within 10 % of an even share

@@ -1,4 +1,4 @@
-#include "shape.h"
+#include "display/shape.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "text_label.h"
+#include "display/text_label.h"
 
-#include "fitted_text.h"
+#include "display/fitted_text.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "drill_layout.h"
+#include "drill/drill_layout.h"
 
 namespace drill {
 
@@ -80,9 +80,33 @@ const std::array<KeypadKey, 12> keypad{{
     {"Command16", "0"},
 }};
 
-const std::array<const char*, 5> termPanels{"Picture2(0)", "Picture2(1)", "Picture2(2)",
-                                            "Picture2(3)", "Picture2(4)"};
-const std::array<const char*, 5> hintCells{"Picture9", "Picture10", "Picture11", "Picture12",
-                                           "Picture13"};
+namespace {
+std::array<QPushButton*, 12> keypadButtons(const QWidget& window) {
+    std::array<QPushButton*, 12> buttons{};
+    for (std::size_t i = 0; i < keypad.size(); ++i) {
+        buttons[i] = &button(window, keypad[i].name);
+    }
+    return buttons;
+}
+} // namespace
+
+DrillControls::DrillControls(const QWidget& window)
+    : basicStart(button(window, "Command18")), standardStart(button(window, "Command1")),
+      nextProblem(button(window, "Command2")), end(button(window, "Command3")),
+      keys(keypadButtons(window)), clearAnswer(button(window, "Command17")),
+      check(button(window, "Command4")), hint(button(window, "Command19")),
+      problemNumber(panel(window, "Picture6")), terms{&panel(window, "Picture2(0)"),
+                                                      &panel(window, "Picture2(1)"),
+                                                      &panel(window, "Picture2(2)"),
+                                                      &panel(window, "Picture2(3)"),
+                                                      &panel(window, "Picture2(4)")},
+      answer(panel(window, "Picture4")), verdict(panel(window, "Picture5")),
+      clock(panel(window, "Picture7")),
+      rightCount(panel(window, "Picture8")), hintCells{&panel(window, "Picture9"),
+                                                       &panel(window, "Picture10"),
+                                                       &panel(window, "Picture11"),
+                                                       &panel(window, "Picture12"),
+                                                       &panel(window, "Picture13")},
+      hintCaption(panel(window, "Picture14")) {}
 
 } // namespace drill

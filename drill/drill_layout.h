@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout_table.h"
+#include "display/layout_table.h"
 
 #include <array>
 #include <span>
@@ -10,14 +10,34 @@ namespace drill {
 extern const display::WindowLayout drillWindow;
 extern const std::span<const display::ControlRow> drillControls;
 
+// An answer key and the plain one-byte character it types, whatever its caption shows.
 struct KeypadKey {
     const char* name;
-    const char* appends; // plain one-byte characters, whatever the caption shows
+    const char* appends;
 };
 extern const std::array<KeypadKey, 12> keypad;
 
-// The term panels and the hint cells, in term order.
-extern const std::array<const char*, 5> termPanels;
-extern const std::array<const char*, 5> hintCells;
+// The drill's controls by role, resolved once from a window built from drillControls.
+struct DrillControls {
+    explicit DrillControls(const QWidget& window);
+
+    QPushButton& basicStart;
+    QPushButton& standardStart;
+    QPushButton& nextProblem;
+    QPushButton& end;
+    std::array<QPushButton*, 12> keys; // in the order of keypad
+    QPushButton& clearAnswer;          // "CLS（訂正）"
+    QPushButton& check;                // "答え合わせ"
+    QPushButton& hint;
+
+    display::PicturePanel& problemNumber;
+    std::array<display::PicturePanel*, 5> terms;
+    display::PicturePanel& answer;
+    display::PicturePanel& verdict;
+    display::PicturePanel& clock;
+    display::PicturePanel& rightCount;
+    std::array<display::PicturePanel*, 5> hintCells; // term 1 ... 5
+    display::PicturePanel& hintCaption;
+};
 
 } // namespace drill

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "drill_values.h"
-#include "elapsed_clock.h"
-#include "random_draw.h"
-#include "time_of_day.h"
+#include "display/outside_world.h"
+#include "drill/drill_layout.h"
+#include "drill/drill_values.h"
+#include "drill/elapsed_clock.h"
+#include "drill/problem_generator.h"
 
 #include <QDialog>
 #include <string>
 
 class QTimer;
-
-namespace display {
-class PicturePanel;
-}
 
 namespace drill {
 
@@ -22,26 +19,31 @@ class DrillWindow : public QDialog {
     Q_OBJECT
 
   public:
-    DrillWindow(display::RandomSource& random, TimeOfDay& timeOfDay, QWidget* parent = nullptr);
+    DrillWindow(outside::RandomSource& random, outside::TimeOfDay& timeOfDay,
+                QWidget* parent = nullptr);
 
     const DrillValues& values() const { return values_; }
     // Timer1's handler: shows the time since the run was started.
     void clockTick();
 
   private:
-    void start(std::int16_t kind);
+    void start(ProblemKind kind);
     void nextProblem();
+    // Empties the term values and the panels of the problem on screen, from terms to hint.
+    void clearProblem();
+    // mondaiteiji, "present a problem": a new problem from the random sequence, shown in the
+    // term panels, with its term values and correct answer kept in the drill values.
     void mondaiteiji();
+    // kotaehyoji, "show the answer": appends the key's character to the answer and shows it;
+    // the key "cls" empties it.
     void kotaehyoji(const std::string& key);
-    void correct();
+    void clearAnswer();
     void check();
     void hint();
 
-    display::PicturePanel& panel(const char* name) const;
-    template <class Handler> void connectButton(const char* name, Handler handler);
-
-    display::RandomSource& random_;
-    TimeOfDay& timeOfDay_;
+    outside::RandomSource& random_;
+    outside::TimeOfDay& timeOfDay_;
+    const DrillControls controls_;
     DrillValues values_;
     ElapsedClock elapsedClock_;
     QTimer* timer1_;

@@ -1,10 +1,10 @@
 // The drill window as the learner sees it, compared with reviewed images.
-#include "approval.h"
-#include "drill_window.h"
-#include "drive.h"
-#include "random_draw.h"
-#include "scripted_draws.h"
-#include "set_time_of_day.h"
+#include "display/random_draw.h"
+#include "drill/drill_window.h"
+#include "testing/approval.h"
+#include "testing/drive.h"
+#include "testing/scripted_draws.h"
+#include "testing/set_time_of_day.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ TEST_F(DrillWindowLook, WithTheHint) {
 }
 
 TEST(DrillWindowLookLongRun, ThreeDigitProblemNumberAndALongAnswer) {
-    display::MersenneSequence sequence;
+    chance::MersenneSequence sequence;
     SetTimeOfDay time{36000.0};
     drill::DrillWindow window{sequence, time};
     click(window, "Command1");

@@ -1,7 +1,7 @@
-#include "drill_window.h"
-#include "drive.h"
-#include "scripted_draws.h"
-#include "set_time_of_day.h"
+#include "drill/drill_window.h"
+#include "testing/drive.h"
+#include "testing/scripted_draws.h"
+#include "testing/set_time_of_day.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -11,10 +11,11 @@ class ElapsedClock {
   public:
     // A run starts at this time of day.
     void restart(float start);
-    // Whole seconds from start to now; call on every tick so no midnight goes unseen.
-    long elapsed(float start, float now);
+    // Whole seconds from the start to now; call on every tick so no midnight goes unseen.
+    long elapsed(float now);
 
   private:
+    float start_ = 0;
     float lastSeen_ = 0;
     long midnightsPassed_ = 0;
 };

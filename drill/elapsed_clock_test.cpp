@@ -1,4 +1,4 @@
-#include "elapsed_clock.h"
+#include "drill/elapsed_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ TEST(ElapsedClock, WholeSecondsSinceTheStart) {
     for (const auto& c : cases) {
         ElapsedClock clock;
         clock.restart(c.start);
-        EXPECT_EQ(clock.elapsed(c.start, c.now), c.seconds) << c.start << " " << c.now;
+        EXPECT_EQ(clock.elapsed(c.now), c.seconds) << c.start << " " << c.now;
     }
 }
 
@@ -33,33 +33,33 @@ TEST(ElapsedClock, AcrossMidnightCountsOnWithoutGoingNegative) {
     ElapsedClock clock;
     const float start = 86390.0f; // 23:59:50
     clock.restart(start);
-    EXPECT_EQ(clock.elapsed(start, 86399.0f), 9);
-    EXPECT_EQ(clock.elapsed(start, 10.0f), 20); // 00:00:10
-    EXPECT_EQ(clock.elapsed(start, 70.0f), 80);
+    EXPECT_EQ(clock.elapsed(86399.0f), 9);
+    EXPECT_EQ(clock.elapsed(10.0f), 20); // 00:00:10
+    EXPECT_EQ(clock.elapsed(70.0f), 80);
 }
 
 TEST(ElapsedClock, PastTheSixteenBitRangeAndOverSeveralDays) {
     ElapsedClock clock;
     const float start = 1000.0f;
     clock.restart(start);
-    EXPECT_EQ(clock.elapsed(start, start + 32767.0f), 32767);
-    EXPECT_EQ(clock.elapsed(start, start + 32768.0f), 32768);
-    EXPECT_EQ(clock.elapsed(start, 80000.0f), 79000);
-    EXPECT_EQ(clock.elapsed(start, 500.0f), 86400 - 500); // first midnight
-    EXPECT_EQ(clock.elapsed(start, 60000.0f), 86400 + 59000);
-    EXPECT_EQ(clock.elapsed(start, 20.0f), 2 * 86400 - 980); // second midnight
+    EXPECT_EQ(clock.elapsed(start + 32767.0f), 32767);
+    EXPECT_EQ(clock.elapsed(start + 32768.0f), 32768);
+    EXPECT_EQ(clock.elapsed(80000.0f), 79000);
+    EXPECT_EQ(clock.elapsed(500.0f), 86400 - 500); // first midnight
+    EXPECT_EQ(clock.elapsed(60000.0f), 86400 + 59000);
+    EXPECT_EQ(clock.elapsed(20.0f), 2 * 86400 - 980); // second midnight
 }
 
 TEST(ElapsedClock, ClockSetBackALittleShowsZeroNotANegativeTime) {
     ElapsedClock clock;
     clock.restart(5000.0f);
-    EXPECT_EQ(clock.elapsed(5000.0f, 4990.0f), 0);
+    EXPECT_EQ(clock.elapsed(4990.0f), 0);
 }
 
 TEST(ElapsedClock, RestartForgetsTheMidnightsOfTheLastRun) {
     ElapsedClock clock;
     clock.restart(86000.0f);
-    EXPECT_EQ(clock.elapsed(86000.0f, 100.0f), 500);
+    EXPECT_EQ(clock.elapsed(100.0f), 500);
     clock.restart(200.0f);
-    EXPECT_EQ(clock.elapsed(200.0f, 260.0f), 60);
+    EXPECT_EQ(clock.elapsed(260.0f), 60);
 }

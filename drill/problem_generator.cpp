@@ -1,6 +1,6 @@
-#include "problem_generator.h"
+#include "drill/problem_generator.h"
 
-#include "number_text.h"
+#include "display/number_text.h"
 
 namespace drill {
 
@@ -33,29 +33,29 @@ constexpr TermRow termTable[] = {
 Term writeTerm(int d, int s) {
     for (const TermRow& row : termTable) {
         if (row.test(s, d)) {
-            return {row.before + display::numberText(d) + row.after,
+            return {row.before + numbers::numberText(d) + row.after,
                     static_cast<std::int16_t>(row.sign * d)};
         }
     }
     return {}; // every selector 0 ... 9 has its row
 }
 
-Problem generateProblem(std::int16_t kind, display::RandomSource& random) {
+Problem generateProblem(ProblemKind kind, outside::RandomSource& random) {
     std::array<float, 11> kazu{}; // kazu[1..5]: magnitudes; kazu[10]: the selector in hand
     for (int k = 1; k <= 5; ++k) {
-        kazu[k] = static_cast<float>(display::drawIndex(random, 10));
+        kazu[k] = static_cast<float>(chance::drawIndex(random, 10));
     }
 
     Problem problem;
-    if (kind == Basic) {
+    if (kind == ProblemKind::Basic) {
         problem.termCount = 2;
     } else {
-        const int f = display::drawIndex(random, 7);
+        const int f = chance::drawIndex(random, 7);
         problem.termCount = static_cast<std::int16_t>(f < 2 ? 2 : f == 6 ? 5 : f);
     }
 
     for (int i = 1; i <= problem.termCount; ++i) {
-        kazu[10] = static_cast<float>(display::drawIndex(random, 10));
+        kazu[10] = static_cast<float>(chance::drawIndex(random, 10));
         problem.terms[i - 1] = writeTerm(static_cast<int>(kazu[i]), static_cast<int>(kazu[10]));
     }
     return problem;

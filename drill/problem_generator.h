@@ -1,6 +1,6 @@
 #pragma once
 
-#include "random_draw.h"
+#include "display/random_draw.h"
 
 #include <array>
 #include <cstdint>
@@ -19,13 +19,15 @@ struct Problem {
     std::array<Term, 5> terms{}; // terms past termCount stay empty and 0
 };
 
-enum ProblemKind : std::int16_t { Standard = 1, Basic = 2 };
+// The kind of problems a run asks: its number is the drill's shurui, 0 before any start. Every
+// kind but Basic draws its term count.
+enum class ProblemKind : std::int16_t { None = 0, Standard = 1, Basic = 2 };
 
 // The term for magnitude d (0 ... 9) and selector s (0 ... 9): the first row of the term table
 // whose test holds.
 Term writeTerm(int d, int s);
 
 // Draws five magnitudes, then the term count (all kinds but Basic), then one selector per term.
-Problem generateProblem(std::int16_t kind, display::RandomSource& random);
+Problem generateProblem(ProblemKind kind, outside::RandomSource& random);
 
 } // namespace drill

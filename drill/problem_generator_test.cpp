@@ -1,5 +1,5 @@
-#include "problem_generator.h"
-#include "scripted_draws.h"
+#include "drill/problem_generator.h"
+#include "testing/scripted_draws.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ int sum(const Problem& problem) {
 TEST(GenerateProblem, BasicKindTakesTwoTermsFromSevenDraws) {
     ScriptedDraws draws;
     script(draws, {3, 5, 8, 8, 8}, -1, {7, 5});
-    const Problem problem = generateProblem(drill::Basic, draws);
+    const Problem problem = generateProblem(drill::ProblemKind::Basic, draws);
     EXPECT_EQ(draws.taken(), 7);
     EXPECT_EQ(problem.termCount, 2);
     EXPECT_EQ(problem.terms[0].written, "-(- 3)");
@@ -80,7 +80,7 @@ TEST(GenerateProblem, TermCountDrawForStandardKindAndBeforeAnyStart) {
         for (int i = 0; i < c.terms; ++i) {
             draws.addIndex(1, 10); // "+ " forms: every term counts +d
         }
-        const Problem problem = generateProblem(c.kind, draws);
+        const Problem problem = generateProblem(static_cast<drill::ProblemKind>(c.kind), draws);
         EXPECT_EQ(problem.termCount, c.terms) << "kind " << c.kind << " f " << c.f;
         EXPECT_EQ(draws.taken(), 5 + 1 + c.terms) << "kind " << c.kind << " f " << c.f;
         EXPECT_EQ(draws.left(), 0u);
@@ -95,7 +95,7 @@ TEST(GenerateProblem, TermCountDrawForStandardKindAndBeforeAnyStart) {
 TEST(GenerateProblem, MagnitudesAreTakenInTermOrderAndSelectorsAfterThem) {
     ScriptedDraws draws;
     script(draws, {9, 0, 4, 0, 6}, 6, {0, 6, 9, 8, 3});
-    const Problem problem = generateProblem(drill::Standard, draws);
+    const Problem problem = generateProblem(drill::ProblemKind::Standard, draws);
     ASSERT_EQ(problem.termCount, 5);
     const char* written[] = {"+(+ 9)", "-   0", "-(+ 4)", "+  0", "-  6"};
     for (int i = 0; i < 5; ++i) {
@@ -105,9 +105,10 @@ TEST(GenerateProblem, MagnitudesAreTakenInTermOrderAndSelectorsAfterThem) {
 }
 
 TEST(GenerateProblem, AnswersStayWithinFortyFiveOfZeroOverTheRealSequence) {
-    display::MersenneSequence sequence;
+    chance::MersenneSequence sequence;
     for (int n = 0; n < 20000; ++n) {
-        const Problem problem = generateProblem(n % 2 ? drill::Basic : drill::Standard, sequence);
+        const Problem problem = generateProblem(
+            n % 2 ? drill::ProblemKind::Basic : drill::ProblemKind::Standard, sequence);
         ASSERT_GE(problem.termCount, 2);
         ASSERT_LE(problem.termCount, 5);
         ASSERT_GE(sum(problem), -45);

@@ -1,4 +1,4 @@
-#include "examples.h"
+#include "explanation/examples.h"
 
 namespace explanation {
 

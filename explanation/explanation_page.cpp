@@ -1,8 +1,8 @@
-#include "explanation_page.h"
+#include "explanation/explanation_page.h"
 
-#include "card_pictures.h"
-#include "examples.h"
-#include "layout_table.h"
+#include "display/card_pictures.h"
+#include "display/layout_table.h"
+#include "explanation/examples.h"
 
 #include <QPushButton>
 
@@ -12,7 +12,7 @@ using namespace display;
 
 namespace {
 
-constexpr WindowLayout page{"計算説明ページ", {792, 537}, 0xFFFFC0};
+constexpr WindowLayout pageLayout{"計算説明ページ", {792, 537}, 0xFFFFC0};
 
 // The example buttons take their captions from the example table.
 // clang-format off
@@ -40,41 +40,47 @@ constexpr ControlRow controls[] = {
 
 } // namespace
 
-ExplanationPage::ExplanationPage(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("説明ページ"));
-    applyWindowLayout(*this, page);
-    buildLayout(*this, controls);
+ExplanationPage::Controls::Controls(const QWidget& page)
+    : back(button(page, "Command9")), expression(panel(page, "Picture1")),
+      explanation(panel(page, "Picture2")), rewritten(panel(page, "Picture3")),
+      leftCard(panel(page, "Picture4")), rightCard(panel(page, "Picture5")) {}
+
+namespace {
+// The page with its layout built on it, ready for its controls to be found by role.
+const QWidget& laidOut(QDialog& page) {
+    page.setObjectName(QStringLiteral("説明ページ"));
+    applyWindowLayout(page, pageLayout);
+    buildLayout(page, controls);
+    return page;
+}
+} // namespace
+
+ExplanationPage::ExplanationPage(QWidget* parent) : QDialog(parent), controls_(laidOut(*this)) {
     setFocusOrder(*this, {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
                           "Command7", "Command8", "Command9"});
 
     for (const Example& example : examples) {
-        auto& button = control<QPushButton>(*this, example.button);
-        button.setText(QString::fromUtf8(example.caption));
-        connect(&button, &QPushButton::clicked, this, [this, &example] { showExample(example); });
+        auto& exampleButton = button(*this, example.button);
+        exampleButton.setText(QString::fromUtf8(example.caption));
+        onClick(exampleButton, this, [this, &example] { showExample(example); });
     }
-    connect(&control<QPushButton>(*this, "Command9"), &QPushButton::clicked, this, &QDialog::close);
+    onClick(controls_.back, this, [this] { close(); });
 }
 
 void ExplanationPage::showExample(const Example& example) {
-    PicturePanel& expression = panel(*this, "Picture1");
-    PicturePanel& explanation = panel(*this, "Picture2");
-    PicturePanel& rewritten = panel(*this, "Picture3");
-    PicturePanel& leftCard = panel(*this, "Picture4");
-    PicturePanel& rightCard = panel(*this, "Picture5");
-
-    expression.clear();
-    explanation.clear();
-    rewritten.clear();
-    leftCard.setPicture(nullptr);
-    rightCard.setPicture(nullptr);
-    expression.printLine(QString::fromUtf8(example.expression));
-    explanation.printLine(QStringLiteral("＜説明＞"));
+    controls_.expression.clear();
+    controls_.explanation.clear();
+    controls_.rewritten.clear();
+    controls_.leftCard.setPicture(nullptr);
+    controls_.rightCard.setPicture(nullptr);
+    controls_.expression.printLine(QString::fromUtf8(example.expression));
+    controls_.explanation.printLine(QStringLiteral("＜説明＞"));
     for (const char* line : example.explanationLines) {
-        explanation.printLine(QString::fromUtf8(line));
+        controls_.explanation.printLine(QString::fromUtf8(line));
     }
-    rewritten.printLine(QString::fromUtf8(example.rewritten));
-    leftCard.setPicture(&card(example.leftCard));
-    rightCard.setPicture(&card(example.rightCard));
+    controls_.rewritten.printLine(QString::fromUtf8(example.rewritten));
+    controls_.leftCard.setPicture(&card(example.leftCard));
+    controls_.rightCard.setPicture(&card(example.rightCard));
 }
 
 } // namespace explanation

@@ -2,6 +2,12 @@
 
 #include <QDialog>
 
+class QPushButton;
+
+namespace display {
+class PicturePanel;
+}
+
 namespace explanation {
 
 struct Example;
@@ -15,7 +21,20 @@ class ExplanationPage : public QDialog {
     explicit ExplanationPage(QWidget* parent = nullptr);
 
   private:
+    // The page's controls by role; the example buttons are found through the example table.
+    struct Controls {
+        explicit Controls(const QWidget& page);
+        QPushButton& back; // to the menu
+        display::PicturePanel& expression;
+        display::PicturePanel& explanation;
+        display::PicturePanel& rewritten;
+        display::PicturePanel& leftCard;
+        display::PicturePanel& rightCard;
+    };
+
     void showExample(const Example& example);
+
+    const Controls controls_;
 };
 
 } // namespace explanation

@@ -1,7 +1,7 @@
 // The explanation page as the learner sees it, compared with reviewed images.
-#include "approval.h"
-#include "drive.h"
-#include "explanation_page.h"
+#include "explanation/explanation_page.h"
+#include "testing/approval.h"
+#include "testing/drive.h"
 
 #include <gtest/gtest.h>
 

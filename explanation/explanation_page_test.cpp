@@ -1,6 +1,7 @@
-#include "card_pictures.h"
-#include "explanation_page.h"
-#include "layout_table.h"
+#include "display/card_pictures.h"
+#include "display/layout_table.h"
+#include "explanation/explanation_page.h"
+#include "testing/drive.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,10 +13,6 @@ using display::panel;
 using explanation::ExplanationPage;
 
 namespace {
-
-void click(ExplanationPage& page, const char* button) {
-    QTest::mouseClick(&display::control<QPushButton>(page, button), Qt::LeftButton);
-}
 
 const QStringList plusDropped{"＜説明＞", "　＋　の記号は省略できます。",
                               "　＋（＋　は　＋と考えましょう。"};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "picture_panel.h"
-#include "random_draw.h"
+#include "display/picture_panel.h"
+#include "display/random_draw.h"
 
 #include <array>
 
@@ -14,12 +14,12 @@ class CardSumDemo {
     using CardPlaces = std::array<display::PicturePanel*, 3>;
     using NumberCells = std::array<display::PicturePanel*, 5>; // three values, "＝", the sum
 
-    CardSumDemo(display::RandomSource& random, CardPlaces cardPlaces, NumberCells cells);
+    CardSumDemo(outside::RandomSource& random, CardPlaces cardPlaces, NumberCells cells);
 
     void tick();
 
   private:
-    display::RandomSource& random_;
+    outside::RandomSource& random_;
     CardPlaces cardPlaces_;
     NumberCells cells_;
 };

@@ -1,7 +1,7 @@
-#include "card_pictures.h"
-#include "card_sum_demo.h"
-#include "colours.h"
-#include "scripted_draws.h"
+#include "display/card_pictures.h"
+#include "display/colours.h"
+#include "menu_demo/card_sum_demo.h"
+#include "testing/scripted_draws.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "approval.h"
+#include "testing/approval.h"
 
 #include <QDir>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout_table.h"
+#include "display/layout_table.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "random_draw.h"
+#include "display/random_draw.h"
 
 #include <deque>
 #include <gtest/gtest.h>
 #include <initializer_list>
 
 // A random source that hands out the draws a test scripts, and counts them.
-class ScriptedDraws final : public display::RandomSource {
+class ScriptedDraws final : public outside::RandomSource {
   public:
     ScriptedDraws() = default;
     ScriptedDraws(std::initializer_list<double> draws) : pending_(draws) {}

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "time_of_day.h"
+#include "display/outside_world.h"
 
 #include <cmath>
 
 // A time of day that tests set and move by hand.
-class SetTimeOfDay final : public drill::TimeOfDay {
+class SetTimeOfDay final : public outside::TimeOfDay {
   public:
     explicit SetTimeOfDay(double now = 36000.0) : now(now) {}
     double secondsSinceMidnight() override { return now; }

@@ -1,6 +1,6 @@
 // card-sheet FILE.png: draws the eleven card faces side by side at their real size, for looking
 // them over after a change (scripts/screenshot runs it).
-#include "card_pictures.h"
+#include "display/card_pictures.h"
 
 #include <QGuiApplication>
 #include <QImage>
