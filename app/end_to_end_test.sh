@@ -29,13 +29,8 @@ check() { # description, then a command that must succeed
 }
 
 # --- the X server and the window manager ----------------------------------------------------
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-export DISPLAY=":$(head -n 1 "$work/display")"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+source "$(dirname "$0")/../testing/virtual_desktop.sh"
+start_virtual_desktop "$work"
 
 # --- helpers ---------------------------------------------------------------------------------
 window_titled() { # title -> id of the one visible window with exactly that title

@@ -30,10 +30,10 @@ constexpr ControlRow controls[] = {
     {.name = "Label2", .kind = Kind::Label, .place = {0, 192, 769, 57}, .font = {20.25}, .text = 0x400040, .back = 0x80FF80,
      .caption = "　トランプの赤いカードを負の数、黒いカードを正の数とします。　　　　このプログラムは、代数和の考え方を用いて計算します。　",
      .wordWrap = true},
-    {.name = "Picture3", .kind = Kind::Panel, .place = {96, 256, 105, 145}, .back = 0xC0FFFF, .border = Border::Sunken},
-    {.name = "Picture4", .kind = Kind::Panel, .place = {216, 256, 105, 145}, .back = 0xC0FFFF, .border = Border::Sunken},
-    {.name = "Picture5", .kind = Kind::Panel, .place = {336, 256, 105, 145}, .back = 0xC0FFFF, .border = Border::Sunken},
-    {.name = "Picture6(0)", .kind = Kind::Panel, .place = {96, 400, 105, 65}, .font = cellFont, .text = 0x0000C0, .back = 0xC0FFFF},
+    {.name = "Picture3", .kind = Kind::CardPlace, .place = {96, 256, 105, 145}, .back = 0xC0FFFF, .border = Border::Sunken},
+    {.name = "Picture4", .kind = Kind::CardPlace, .place = {216, 256, 105, 145}, .back = 0xC0FFFF, .border = Border::Sunken},
+    {.name = "Picture5", .kind = Kind::CardPlace, .place = {336, 256, 105, 145}, .back = 0xC0FFFF, .border = Border::Sunken},
+    {.name = "Picture6(0)", .kind = Kind::Panel, .place = {96, 400, 105, 65}, .font = cellFont, .text = 0x0000C0, .back = 0xC0FFFF, .spoken = "カードの和"},
     {.name = "Picture6(1)", .kind = Kind::Panel, .place = {216, 400, 105, 65}, .font = cellFont, .text = 0x0000C0, .back = 0xC0FFFF},
     {.name = "Picture6(2)", .kind = Kind::Panel, .place = {336, 400, 105, 65}, .font = cellFont, .text = 0x0000C0, .back = 0xC0FFFF},
     {.name = "Picture6(3)", .kind = Kind::Panel, .place = {464, 400, 105, 65}, .font = cellFont, .text = 0x000000, .back = 0xC0FFFF},
@@ -81,6 +81,7 @@ MenuWindow::MenuWindow(outside::RandomSource& random, outside::TimeOfDay& timeOf
     onClick(menuControls.openDrill, this, [this] { openDrill(); });
     onClick(menuControls.end, this, [] { program::end(); });
 
+    PicturePanel::readTogether(menuControls.numberCells); // "-5 + 0 + 4 ＝ -1" as one
     demo_ = std::make_unique<menu_demo::CardSumDemo>(random_, menuControls.cardPlaces,
                                                      menuControls.numberCells);
     timer1_->setObjectName(QStringLiteral("Timer1"));

@@ -10,6 +10,8 @@ namespace display {
 CaptionButton::CaptionButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent) {
     setAutoDefault(false);
+    // Focus comes by Tab only: a click leaves no button for a later Space to press again.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QRect CaptionButton::captionArea(const QStyleOptionButton& option) const {

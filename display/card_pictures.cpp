@@ -33,6 +33,16 @@ QString CardFace::resource() const {
         .arg(std::abs(value_));
 }
 
+QString CardFace::spokenName() const {
+    // Suits as the faces show them: hearts -5, -4, -1; diamonds -3, -2; spades 1, 3, 4; clubs 2, 5.
+    static const char* const names[] = {
+        "ハートの5、−5",      "ハートの4、−4",   "ダイヤの3、−3",        "ダイヤの2、−2",
+        "ハートのエース、−1", "ジョーカー、0",   "スペードのエース、+1", "クラブの2、+2",
+        "スペードの3、+3",    "スペードの4、+4", "クラブの5、+5",
+    };
+    return QString::fromUtf8(names[value_ - lowest]);
+}
+
 void CardFace::paint(QPainter& painter, QPoint topLeft) const {
     rendererFor(*this).render(&painter, QRectF(topLeft, size));
 }

@@ -17,6 +17,8 @@ class CardFace {
 
     int value() const { return value_; }
     QString resource() const;
+    // What a screen reader says of the card: suit, rank and value, such as "ハートの4、−4".
+    QString spokenName() const;
     // Drawn as vectors at the painter's device pixel ratio, so the face stays crisp.
     void paint(QPainter& painter, QPoint topLeft) const;
 

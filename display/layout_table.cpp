@@ -1,5 +1,6 @@
 #include "display/layout_table.h"
 
+#include "display/accessibility.h"
 #include "display/caption_button.h"
 #include "display/fonts.h"
 #include "display/group_frame.h"
@@ -33,6 +34,8 @@ QWidget* makeButton(const ControlRow& row) {
 
 QWidget* makePanel(const ControlRow& row) {
     auto* panel = new PicturePanel;
+    panel->setCardPlace(row.kind == Kind::CardPlace);
+    panel->setSpokenLabel(QString::fromUtf8(row.spoken));
     panel->setBorder(row.border);
     if (row.back.rgb) {
         panel->setBackground(QColor::fromRgb(*row.back.rgb));
@@ -68,6 +71,7 @@ QWidget* make(const ControlRow& row) {
     case Kind::Button:
         return makeButton(row);
     case Kind::Panel:
+    case Kind::CardPlace:
         return makePanel(row);
     case Kind::Outline:
     case Kind::FilledRect:
@@ -93,6 +97,7 @@ void applyWindowLayout(QWidget& window, const WindowLayout& layout) {
 }
 
 void buildLayout(QWidget& window, std::span<const ControlRow> controls) {
+    installAccessibleInterfaces();
     for (const ControlRow& row : controls) {
         QWidget* parent = row.parent ? &control<QWidget>(window, row.parent) : &window;
         QWidget* widget = make(row);

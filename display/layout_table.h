@@ -19,6 +19,7 @@ enum class Kind {
     Label,      // static text
     Button,     // push button; the caption wraps when it is wider than the button
     Panel,      // PicturePanel
+    CardPlace,  // PicturePanel that shows a card
     Outline,    // rectangle outline, no fill
     FilledRect, // filled rectangle with a border
     GroupBox,   // group box without a caption
@@ -52,6 +53,7 @@ struct ControlRow {
     int lineWidth = 0;
     const char* parent = nullptr; // the group box that holds it; nullptr: the window
     bool wordWrap = false;
+    const char* spoken = ""; // panels: what a screen reader calls it, before what it shows
 };
 
 struct WindowLayout {

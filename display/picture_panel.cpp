@@ -5,6 +5,7 @@
 #include "display/fitted_text.h"
 #include "display/number_text.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QtWidgets/qdrawutil.h>
 
@@ -29,9 +30,13 @@ void PicturePanel::setBorder(Border border) {
 }
 
 void PicturePanel::clear() {
+    const bool hadText = !lines_.empty();
     lines_.clear();
     printTop_ = 0;
     update();
+    if (hadText) {
+        announceChange();
+    }
 }
 
 void PicturePanel::setTextColour(const QColor& colour) {
@@ -47,6 +52,7 @@ void PicturePanel::printLine(const QString& text) {
     }
     printTop_ += lineHeight();
     update();
+    announceChange();
 }
 
 void PicturePanel::printNumber(long number) {
@@ -64,8 +70,47 @@ void PicturePanel::printSigned(long value) {
 }
 
 void PicturePanel::setPicture(const CardFace* picture) {
+    const bool changed = picture != picture_;
     picture_ = picture;
     update();
+    if (changed) {
+        announceChange();
+    }
+}
+
+void PicturePanel::setSpokenLabel(const QString& label) {
+    spokenLabel_ = label;
+}
+
+void PicturePanel::readTogether(std::span<PicturePanel* const> panels) {
+    PicturePanel* first = panels.front();
+    for (PicturePanel* other : panels.subspan(1)) {
+        other->speaker_ = first;
+        first->readAlso_.push_back(other);
+    }
+}
+
+QString PicturePanel::shownText() const {
+    if (picture_) {
+        return picture_->spokenName();
+    }
+    return texts().join(QLatin1Char(' ')).simplified();
+}
+
+QString PicturePanel::spokenText() const {
+    QStringList parts{spokenLabel_, shownText()};
+    for (const PicturePanel* other : readAlso_) {
+        parts << other->shownText();
+    }
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char(' '));
+}
+
+void PicturePanel::announceChange() {
+    PicturePanel* speaker = speaker_ ? speaker_ : this;
+    emit speaker->spokenTextChanged();
+    QAccessibleEvent event(speaker, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QStringList PicturePanel::texts() const {

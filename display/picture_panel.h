@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <span>
 #include <vector>
 
 namespace display {
@@ -10,7 +11,7 @@ namespace display {
 class CardFace;
 
 // A rectangle that is cleared, printed on line by line and given a card picture. It keeps what it
-// shows, so it repaints after being covered and can be read back.
+// shows, so it repaints after being covered, can be read back, and tells a screen reader.
 class PicturePanel : public QWidget {
     Q_OBJECT
 
@@ -56,16 +57,38 @@ class PicturePanel : public QWidget {
     // inner area.
     bool showsWhole(const PrintedLine& line) const;
 
+    // What a screen reader calls the panel: the label, then what the panel shows; a card place
+    // names its card. Panels read together speak as one through the first of them.
+    void setSpokenLabel(const QString& label);
+    static void readTogether(std::span<PicturePanel* const> panels);
+    // A card place is read as the card it shows, and as nothing while empty.
+    void setCardPlace(bool cardPlace) { cardPlace_ = cardPlace; }
+    bool isCardPlace() const { return cardPlace_; }
+    QString spokenText() const;
+    bool isReadByAnother() const { return speaker_ != nullptr; }
+
+  signals:
+    // What a screen reader hears of the panel has changed; raised on the panel that speaks it.
+    void spokenTextChanged();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    QString shownText() const;
+    // Tells assistive technologies that what the panel says has changed.
+    void announceChange();
+
     QColor background_{Qt::white};
     QColor textColour_{Qt::black};
     Border border_ = Border::None;
     std::vector<PrintedLine> lines_;
     int printTop_ = 0;
     const CardFace* picture_ = nullptr;
+    QString spokenLabel_;
+    bool cardPlace_ = false;
+    PicturePanel* speaker_ = nullptr;           // the panel that reads this one, if any
+    std::vector<const PicturePanel*> readAlso_; // the panels this one reads after its own text
 };
 
 } // namespace display

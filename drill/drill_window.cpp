@@ -5,6 +5,7 @@
 #include "display/picture_panel.h"
 #include "display/program_end.h"
 
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace drill {
@@ -16,6 +17,9 @@ namespace {
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
+
+// How long a button shows pressed when a key of the keyboard pressed it.
+constexpr int keyFeedbackMs = 150;
 
 // The window with the drill's layout built on it, ready for its controls to be found by role.
 const QWidget& laidOut(QDialog& window) {
@@ -36,6 +40,9 @@ DrillWindow::DrillWindow(outside::RandomSource& random, outside::TimeOfDay& time
                                    "Command10", "Command11", "Command12", "Command13", "Command14",
                                    "Command15", "Command16", "Command17", "Command19"});
 
+    PicturePanel::readTogether(controls_.terms); // the problem is heard as one expression
+    PicturePanel::readTogether(controls_.hintCells);
+
     using display::onClick;
     onClick(controls_.basicStart, this, [this] { start(ProblemKind::Basic); });
     onClick(controls_.standardStart, this, [this] { start(ProblemKind::Standard); });
@@ -48,10 +55,52 @@ DrillWindow::DrillWindow(outside::RandomSource& random, outside::TimeOfDay& time
     onClick(controls_.check, this, [this] { check(); });
     onClick(controls_.hint, this, [this] { hint(); });
 
+    for (std::size_t i = 0; i < keypad.size(); ++i) {
+        controls_.keys[i]->setToolTip(QStringLiteral("キーボード: %1").arg(keypad[i].appends));
+    }
+    controls_.clearAnswer.setToolTip(QStringLiteral("キーボード: Backspace / Delete"));
+    controls_.check.setToolTip(QStringLiteral("キーボード: Enter"));
+
     timer1_->setObjectName(QStringLiteral("Timer1"));
     connect(timer1_, &QTimer::timeout, this, &DrillWindow::clockTick);
     timer1_->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5 % early
     timer1_->start(1000);
+}
+
+QPushButton* DrillWindow::buttonForKey(const QKeyEvent& event) const {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return nullptr;
+    }
+    switch (event.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return &controls_.clearAnswer;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return &controls_.check;
+    default:
+        break;
+    }
+    // By the character typed, so every keyboard layout and the number pad work alike.
+    for (std::size_t i = 0; i < keypad.size(); ++i) {
+        if (!event.text().isEmpty() && event.text() == QLatin1String(keypad[i].appends)) {
+            return controls_.keys[i];
+        }
+    }
+    return nullptr;
+}
+
+void DrillWindow::keyPressEvent(QKeyEvent* event) {
+    if (QPushButton* button = buttonForKey(*event)) {
+        button->click();
+        button->setDown(true); // shows the learner which key the program took
+        QTimer::singleShot(keyFeedbackMs, button, [button] { button->setDown(false); });
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        return; // one stray key must not throw away the run, its count and its clock
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void DrillWindow::start(ProblemKind kind) {

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <string>
 
+class QKeyEvent;
 class QTimer;
 
 namespace drill {
@@ -26,7 +27,12 @@ class DrillWindow : public QDialog {
     // Timer1's handler: shows the time since the run was started.
     void clockTick();
 
+  protected:
+    // Keys do what the on-screen key of the same meaning does; Escape does not close the drill.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
+    QPushButton* buttonForKey(const QKeyEvent& event) const;
     void start(ProblemKind kind);
     void nextProblem();
     // Empties the term values and the panels of the problem on screen, from terms to hint.
