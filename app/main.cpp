@@ -1,12 +1,26 @@
 #include "app/menu_window.h"
+#include "app/start_up.h"
 #include "app/system_time_of_day.h"
 #include "display/random_draw.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (const QString missing = app::missingDisplay(arguments); !missing.isEmpty()) {
+        std::fprintf(stderr, "card-drill: %s\n", qPrintable(missing));
+        return 1;
+    }
+    app::noPrivateSessionBus();
+    app::guardWindowSystemStart();
     QApplication application(argc, argv);
+    app::started();
     QApplication::setApplicationName(QStringLiteral("card-drill"));
+    app::checkJapaneseFont();
 
     // The one random sequence and the clock, owned here for the whole run.
     chance::MersenneSequence random;

@@ -4,6 +4,7 @@
 #include "display/shape.h"
 #include "drill/drill_window.h"
 #include "explanation/explanation_page.h"
+#include "testing/approval.h"
 #include "testing/drive.h"
 #include "testing/scripted_draws.h"
 #include "testing/set_time_of_day.h"
@@ -48,7 +49,8 @@ class MenuWindowTest : public ::testing::Test {
 TEST_F(MenuWindowTest, WindowAndControlsAreWhereTheLayoutPutsThem) {
     EXPECT_EQ(menu.windowTitle(), "ミトランメニュー");
     EXPECT_EQ(menu.size(), QSize(792, 522));
-    EXPECT_EQ(menu.palette().color(QPalette::Window), QColor(0xC0FFFF));
+    EXPECT_EQ(renderedImage(menu).pixelColor(5, 5),
+              QColor(0xC0FFFF)); // the background, where no control lies
 
     const struct {
         const char* name;

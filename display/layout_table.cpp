@@ -87,10 +87,15 @@ QWidget* make(const ControlRow& row) {
 void applyWindowLayout(QWidget& window, const WindowLayout& layout) {
     window.setWindowTitle(QString::fromUtf8(layout.title));
     window.setFixedSize(layout.client);
-    window.setAutoFillBackground(true);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(layout.background));
-    window.setPalette(palette);
+    // The background is a filled rectangle behind every control, not the window's palette: a
+    // palette of its own would give each new window's buttons new style-cache keys, and the
+    // window system's pixmap cache keeps every key it was ever given.
+    auto* backdrop = new Shape(&window);
+    backdrop->setObjectName(QStringLiteral("Backdrop"));
+    backdrop->setFill(QColor::fromRgb(layout.background));
+    backdrop->setLineWidth(0);
+    backdrop->setGeometry(QRect(QPoint(0, 0), layout.client));
+    backdrop->lower();
     if (layout.font.points > 0) {
         window.setFont(layoutFont(layout.font.points, layout.font.bold));
     }
@@ -110,6 +115,10 @@ void buildLayout(QWidget& window, std::span<const ControlRow> controls) {
         if (row.kind == Kind::Outline || row.kind == Kind::FilledRect) {
             widget->lower(); // shapes lie behind the controls, as drawn on the window itself
         }
+    }
+    if (auto* backdrop = window.findChild<Shape*>(QStringLiteral("Backdrop"),
+                                                  Qt::FindDirectChildrenOnly)) {
+        backdrop->lower(); // and the background behind them all
     }
 }
 

@@ -1,6 +1,7 @@
 #include "display/fonts.h"
 #include "display/layout_table.h"
 #include "display/shape.h"
+#include "testing/approval.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -64,7 +65,8 @@ TEST_F(LayoutTableTest, WindowTakesTitleSizeBackgroundAndFont) {
     EXPECT_EQ(window.windowTitle(), "見本");
     EXPECT_EQ(window.size(), QSize(300, 200));
     EXPECT_EQ(window.minimumSize(), window.maximumSize()); // not resizable
-    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0xFFFFC0));
+    EXPECT_EQ(renderedImage(window).pixelColor(295, 195),
+              QColor(0xFFFFC0)); // the background, where no control lies
     EXPECT_EQ(window.font().pixelSize(), 32);
 }
 
@@ -113,7 +115,9 @@ TEST_F(LayoutTableTest, CaptionsColoursAndBordersAreAsWritten) {
 TEST_F(LayoutTableTest, ShapesLieBehindTheControlsAndTakeNoClicks) {
     const QObjectList& children = window.children();
     const auto* shape = &control<QWidget>(window, "Shape1");
-    EXPECT_EQ(children.indexOf(shape), 0); // first child paints first: the bottom of the stack
+    // First child paints first: the background, then the shapes, then the controls.
+    EXPECT_EQ(children.indexOf(&control<QWidget>(window, "Backdrop")), 0);
+    EXPECT_EQ(children.indexOf(shape), 1);
     EXPECT_TRUE(shape->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 

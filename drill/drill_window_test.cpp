@@ -1,4 +1,5 @@
 #include "drill/drill_window.h"
+#include "testing/approval.h"
 #include "testing/drive.h"
 #include "testing/scripted_draws.h"
 #include "testing/set_time_of_day.h"
@@ -65,7 +66,8 @@ class DrillWindowTest : public ::testing::Test {
 TEST_F(DrillWindowTest, WindowControlsAndKeypadAreWhereTheLayoutPutsThem) {
     EXPECT_EQ(window.windowTitle(), "Form1");
     EXPECT_EQ(window.size(), QSize(760, 506));
-    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0xFFFFC0));
+    EXPECT_EQ(renderedImage(window).pixelColor(5, 5),
+              QColor(0xFFFFC0)); // the background, where no control lies
     const struct {
         const char* name;
         QRect place;

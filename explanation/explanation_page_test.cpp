@@ -1,6 +1,7 @@
 #include "display/card_pictures.h"
 #include "display/layout_table.h"
 #include "explanation/explanation_page.h"
+#include "testing/approval.h"
 #include "testing/drive.h"
 
 #include <QLabel>
@@ -50,7 +51,8 @@ TEST(ExplanationPage, WindowAndControlsAreWhereTheLayoutPutsThem) {
     ExplanationPage page;
     EXPECT_EQ(page.windowTitle(), "計算説明ページ");
     EXPECT_EQ(page.size(), QSize(792, 537));
-    EXPECT_EQ(page.palette().color(QPalette::Window), QColor(0xFFFFC0));
+    EXPECT_EQ(renderedImage(page).pixelColor(5, 5),
+              QColor(0xFFFFC0)); // the background, where no control lies
     EXPECT_EQ(display::control<QLabel>(page, "Label1").text(),
               "下ボタンをクリックして説明をみましょう");
     EXPECT_EQ(display::control<QPushButton>(page, "Command9").text(), "メニューページに戻る");

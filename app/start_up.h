@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the program checks before and just after it opens its first window, so that a machine
+// that cannot show it gets one clear line instead of an abort.
+namespace app {
+
+// The one line, without the program's name, that says why no window can be opened before the
+// window system is started, or an empty text where nothing is known to be missing. It looks only
+// at the command line and the environment.
+QString missingDisplay(const QStringList& arguments);
+
+// Turns the window system's fatal start-up failure into one line on stderr and exit status 1 (no
+// abort, no core file), and holds back its other start-up messages. Call before the application
+// object is made; call started() once it is.
+void guardWindowSystemStart();
+void started();
+
+// The one line that explains a fatal start-up message of the window system, from the messages
+// that came before it.
+QString explainStartFailure(const QStringList& earlierMessages, const QString& fatalMessage);
+
+// Whether the program's font has the Japanese glyphs its captions need; warns once on stderr
+// where not.
+bool checkJapaneseFont();
+
+// Where the session announces no D-Bus session bus, keeps the window system from starting one of
+// its own that would outlive the program.
+void noPrivateSessionBus();
+
+} // namespace app

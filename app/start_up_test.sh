@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Machines that cannot show the program: each start gets one clear line on stderr and status 1
+# within a second, no abort and no core file; and a machine without a Japanese font still starts,
+# warns once, and ends with status 0 from its end button. Usage: start_up_test.sh PATH/TO/card-drill
+set -uo pipefail
+
+program="$(realpath "${1:?usage: $0 path/to/card-drill}")"
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+passes=0
+check() { # description, then a command that must succeed
+    local what="$1"
+    shift
+    if "$@"; then passes=$((passes + 1)); else failures=$((failures + 1)); echo "FAILED: $what" >&2; fi
+}
+
+# A display number no server listens on.
+dead=":$((200 + RANDOM % 300))"
+while [[ -e "/tmp/.X11-unix/X${dead#:}" ]]; do dead=":$((200 + RANDOM % 300))"; done
+
+cases=(
+    "DISPLAY unset|env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM|^card-drill: no graphical display: DISPLAY is not set; run it inside a desktop session$"
+    "DISPLAY of a dead server|env -u QT_QPA_PLATFORM DISPLAY=$dead|^card-drill: cannot connect to the graphical display \"$dead\"; check that the desktop session is running and that DISPLAY names it$"
+    "-platform nosuch|env DISPLAY=$dead|^card-drill: the window system \"nosuch\" is not available here; choose one of: .*xcb.*$|-platform nosuch"
+    "QT_QPA_PLATFORM=wayland without its plugin|env DISPLAY=$dead WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland|^card-drill: the window system \"wayland\" is not available here; choose one of: .*$"
+)
+mkdir -p "$work/run"
+for row in "${cases[@]}"; do
+    IFS='|' read -r name environment expected arguments <<<"$row"
+    rm -f "$work/run"/core*
+    start=$(date +%s%N)
+    # shellcheck disable=SC2086
+    (cd "$work/run" && ulimit -c unlimited && $environment "$program" $arguments 2>"$work/stderr" >/dev/null)
+    status=$?
+    elapsed_ms=$((($(date +%s%N) - start) / 1000000))
+    check "$name: exit status 1 (got $status)" test "$status" -eq 1
+    check "$name: one line on stderr (got: $(cat "$work/stderr"))" test "$(wc -l <"$work/stderr")" -eq 1
+    check "$name: the line says why" grep -Eq "$expected" "$work/stderr"
+    check "$name: no core file" test -z "$(ls "$work/run")"
+    check "$name: within a second (${elapsed_ms} ms)" test "$elapsed_ms" -lt 1000
+done
+
+# --- no Japanese font: a font configuration with only a Latin face ---------------------------
+cat >"$work/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>$work/fontcache</cachedir></fontconfig>
+CONF
+source "$(dirname "$0")/../testing/virtual_desktop.sh"
+start_virtual_desktop "$work"
+FONTCONFIG_FILE="$work/fonts.conf" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: \
+    "$program" 2>"$work/font-stderr" &
+program_pid=$!
+pids+=("$program_pid")
+menu=""
+for _ in $(seq 200); do
+    menu=$(xdotool search --onlyvisible --name "^ミトランメニュー\$" 2>/dev/null | head -n 1) && [[ -n "$menu" ]] && break
+    sleep 0.05
+done
+check "no Japanese font: the menu still opens" test -n "$menu"
+if [[ -n "$menu" ]]; then
+    xdotool mousemove --window "$menu" 564 136 click 1 # 終了する
+fi
+for _ in $(seq 40); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.05; done
+wait "$program_pid"
+status=$?
+check "no Japanese font: the end button ends with status 0 (got $status)" test "$status" -eq 0
+check "no Japanese font: warned once, naming the font and its package ($(cat "$work/font-stderr"))" \
+    test "$(grep -c 'card-drill: no Japanese font:.*IPAPGothic.*fonts-ipafont-gothic' "$work/font-stderr")" -eq 1
+
+echo "$passes passed, $failures failed"
+((failures == 0))
