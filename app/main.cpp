@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/menu_window.h"
 #include "app/start_up.h"
 #include "app/system_time_of_day.h"
@@ -10,6 +11,10 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (const auto answer = app::commandLineAnswer(arguments)) {
+        std::printf("%s\n", answer->c_str());
+        return 0;
     }
     if (const QString missing = app::missingDisplay(arguments); !missing.isEmpty()) {
         std::fprintf(stderr, "card-drill: %s\n", qPrintable(missing));

@@ -7,6 +7,8 @@
 #include "display/shape.h"
 #include "display/text_label.h"
 
+#include <QIcon>
+
 namespace display {
 
 namespace {
@@ -87,6 +89,7 @@ QWidget* make(const ControlRow& row) {
 void applyWindowLayout(QWidget& window, const WindowLayout& layout) {
     window.setWindowTitle(QString::fromUtf8(layout.title));
     window.setFixedSize(layout.client);
+    window.setWindowIcon(QIcon(QStringLiteral(":/icon/icon.svg"))); // the application's own
     // The background is a filled rectangle behind every control, not the window's palette: a
     // palette of its own would give each new window's buttons new style-cache keys, and the
     // window system's pixmap cache keeps every key it was ever given.
@@ -116,8 +119,8 @@ void buildLayout(QWidget& window, std::span<const ControlRow> controls) {
             widget->lower(); // shapes lie behind the controls, as drawn on the window itself
         }
     }
-    if (auto* backdrop = window.findChild<Shape*>(QStringLiteral("Backdrop"),
-                                                  Qt::FindDirectChildrenOnly)) {
+    if (auto* backdrop =
+            window.findChild<Shape*>(QStringLiteral("Backdrop"), Qt::FindDirectChildrenOnly)) {
         backdrop->lower(); // and the background behind them all
     }
 }

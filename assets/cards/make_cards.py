@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the eleven card faces (108 x 150 px SVG) of the card picture set into this folder.
+"""Writes the eleven card faces (108 x 150 px SVG) of the card picture set into this folder, and
+the application icon (icon.svg, 256 x 256) drawn in their style.
 
 Red cards are the negatives (hearts and diamonds), black cards the positives (spades and clubs),
 the joker is zero. Run it again after changing a face; the program compiles the SVG files in.
@@ -122,6 +123,20 @@ def face(value):
     return header(f"{name} of {suit}s ({value:+d})") + blank_card() + body + "</svg>\n"
 
 
+def icon():
+    """The application icon: a red card and a black card overlapping, drawn like the faces."""
+    def card(suit, angle, x, y):
+        return (f'<g transform="translate({x} {y}) rotate({angle} {WIDTH / 2} {HEIGHT / 2})">\n'
+                f'<rect x="1" y="1" width="{WIDTH - 2}" height="{HEIGHT - 2}" rx="9" fill="#ffffff" '
+                'stroke="#5a5a5a" stroke-width="2"/>\n'
+                + symbol(suit, 15, 22, 16) + symbol(suit, WIDTH / 2, HEIGHT / 2, 58)
+                + symbol(suit, WIDTH - 15, HEIGHT - 22, 16, upside_down=True) + "</g>\n")
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">\n'
+            '<title>card-drill</title>\n'
+            '<g transform="translate(24 22) scale(1.2)">\n'
+            + card("heart", -14, 0, 12) + card("spade", 12, 54, 6) + "</g>\n</svg>\n")
+
+
 def file_name(value):
     if value == 0:
         return "joker.svg"
@@ -132,3 +147,4 @@ if __name__ == "__main__":
     here = Path(__file__).resolve().parent
     for value in range(-5, 6):
         (here / file_name(value)).write_text(face(value), encoding="utf-8")
+    (here / "icon.svg").write_text(icon(), encoding="utf-8")
