@@ -6,43 +6,12 @@ set -euo pipefail
 
 program="${1:?usage: $0 path/to/card-drill}"
 unset QT_QPA_PLATFORM # the real window system, whatever the other tests use
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-passes=0
-check() { # description, then a command that must succeed
-    local what="$1"
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        failures=$((failures + 1))
-        echo "FAILED: $what" >&2
-    fi
-}
+source "$(dirname "$0")/../testing/script_kit.sh"
 
 # --- the X server and the window manager ----------------------------------------------------
-source "$(dirname "$0")/../testing/virtual_desktop.sh"
-start_virtual_desktop "$work"
+start_virtual_desktop
 
 # --- helpers ---------------------------------------------------------------------------------
-window_titled() { # title -> id of the one visible window with exactly that title
-    local id=""
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-        [[ -n "$id" ]] && break
-        sleep 0.05
-    done
-    [[ -n "$id" ]] || { echo "no window titled $1" >&2; return 1; }
-    echo "$id"
-}
 gone() { # title: true once no visible window has it
     for _ in $(seq 100); do
         xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
@@ -148,5 +117,4 @@ status=0
 [[ "$ended" == yes ]] && { wait "$program_pid" || status=$?; }
 check "program exits with status 0" [ "$status" = 0 ]
 
-echo "$passes passed, $failures failed"
-((failures == 0))
+report_checks

@@ -13,17 +13,9 @@ if [[ -z "${CARD_DRILL_IN_SESSION_BUS:-}" ]]; then
 fi
 
 unset QT_QPA_PLATFORM
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
-source "$here/../testing/virtual_desktop.sh"
-start_virtual_desktop "$work"
+source "$here/../testing/script_kit.sh"
+start_virtual_desktop
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 

@@ -5,21 +5,7 @@
 set -uo pipefail
 
 program="$(realpath "${1:?usage: $0 path/to/card-drill}")"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
-passes=0
-check() { # description, then a command that must succeed
-    local what="$1"
-    shift
-    if "$@"; then passes=$((passes + 1)); else failures=$((failures + 1)); echo "FAILED: $what" >&2; fi
-}
+source "$(dirname "$0")/../testing/script_kit.sh"
 
 # A display number no server listens on.
 dead=":$((200 + RANDOM % 300))"
@@ -53,17 +39,12 @@ cat >"$work/fonts.conf" <<CONF
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>$work/fontcache</cachedir></fontconfig>
 CONF
-source "$(dirname "$0")/../testing/virtual_desktop.sh"
-start_virtual_desktop "$work"
+start_virtual_desktop
 FONTCONFIG_FILE="$work/fonts.conf" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: \
     "$program" 2>"$work/font-stderr" &
 program_pid=$!
 pids+=("$program_pid")
-menu=""
-for _ in $(seq 200); do
-    menu=$(xdotool search --onlyvisible --name "^ミトランメニュー\$" 2>/dev/null | head -n 1) && [[ -n "$menu" ]] && break
-    sleep 0.05
-done
+menu=$(window_titled "ミトランメニュー" || true)
 check "no Japanese font: the menu still opens" test -n "$menu"
 if [[ -n "$menu" ]]; then
     xdotool mousemove --window "$menu" 564 136 click 1 # 終了する
@@ -75,5 +56,4 @@ check "no Japanese font: the end button ends with status 0 (got $status)" test "
 check "no Japanese font: warned once, naming the font and its package ($(cat "$work/font-stderr"))" \
     test "$(grep -c 'card-drill: no Japanese font:.*IPAPGothic.*fonts-ipafont-gothic' "$work/font-stderr")" -eq 1
 
-echo "$passes passed, $failures failed"
-((failures == 0))
+report_checks

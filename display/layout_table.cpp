@@ -89,7 +89,10 @@ QWidget* make(const ControlRow& row) {
 void applyWindowLayout(QWidget& window, const WindowLayout& layout) {
     window.setWindowTitle(QString::fromUtf8(layout.title));
     window.setFixedSize(layout.client);
-    window.setWindowIcon(QIcon(QStringLiteral(":/icon/icon.svg"))); // the application's own
+    // One icon for every window: a new icon object for each would add new keys to the pixmap
+    // cache on every visit.
+    static const QIcon applicationIcon(QStringLiteral(":/icon/icon.svg"));
+    window.setWindowIcon(applicationIcon);
     // The background is a filled rectangle behind every control, not the window's palette: a
     // palette of its own would give each new window's buttons new style-cache keys, and the
     // window system's pixmap cache keeps every key it was ever given.

@@ -6,21 +6,7 @@ set -uo pipefail
 prefix="$(realpath "${1:?usage: $0 PREFIX VERSION}")"
 version="${2:?usage: $0 PREFIX VERSION}"
 id=io.github.carddrill.CardDrill
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
-passes=0
-check() {
-    local what="$1"
-    shift
-    if "$@"; then passes=$((passes + 1)); else failures=$((failures + 1)); echo "FAILED: $what" >&2; fi
-}
+source "$(dirname "$0")/../../testing/script_kit.sh"
 
 cat >"$work/expected" <<LIST
 bin/card-drill
@@ -45,16 +31,11 @@ check "the entry names the icon" grep -qx "Icon=$id" "$prefix/share/applications
 check "--version prints the version" test "$(env -u DISPLAY "$prefix/bin/card-drill" --version)" = "card-drill $version"
 check "--help prints one line" test "$(env -u DISPLAY "$prefix/bin/card-drill" --help | wc -l)" -eq 1
 
-source "$(dirname "$0")/../../testing/virtual_desktop.sh"
-start_virtual_desktop "$work"
+start_virtual_desktop
 QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$prefix/bin/card-drill" 2>"$work/stderr" &
 program_pid=$!
 pids+=("$program_pid")
-menu=""
-for _ in $(seq 200); do
-    menu=$(xdotool search --onlyvisible --name "^ミトランメニュー\$" 2>/dev/null | head -n 1) && [[ -n "$menu" ]] && break
-    sleep 0.05
-done
+menu=$(window_titled "ミトランメニュー" || true)
 check "the installed program opens its menu" test -n "$menu"
 if [[ -n "$menu" ]]; then
     check "the menu window carries the application icon" bash -c "xprop -id $menu _NET_WM_ICON | grep -q 'Icon'"
@@ -65,5 +46,4 @@ wait "$program_pid"
 status=$?
 check "the end button ends it with status 0 (got $status)" test "$status" -eq 0
 
-echo "$passes passed, $failures failed"
-((failures == 0))
+report_checks
