@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (const QString missing = app::missingDisplay(arguments); !missing.isEmpty()) {
-        std::fprintf(stderr, "card-drill: %s\n", qPrintable(missing));
+        app::tellUser(missing);
         return 1;
     }
     app::noPrivateSessionBus();

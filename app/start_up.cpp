@@ -19,11 +19,6 @@ struct HeldMessage {
 };
 QList<HeldMessage>* held = nullptr;
 
-void say(const QString& line) {
-    std::fprintf(stderr, "card-drill: %s\n", qPrintable(line));
-    std::fflush(stderr);
-}
-
 void duringStart(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
         held->append({type, QByteArray(context.category), message});
@@ -33,7 +28,7 @@ void duringStart(QtMsgType type, const QMessageLogContext& context, const QStrin
     for (const HeldMessage& m : *held) {
         earlier << m.text;
     }
-    say(explainStartFailure(earlier, message));
+    tellUser(explainStartFailure(earlier, message));
     std::_Exit(1); // a missing display is no crash: no abort, no core file
 }
 
@@ -46,6 +41,11 @@ QString platformNamed(const QStringList& arguments) {
 }
 
 } // namespace
+
+void tellUser(const QString& line) {
+    std::fprintf(stderr, "card-drill: %s\n", qPrintable(line));
+    std::fflush(stderr);
+}
 
 QString missingDisplay(const QStringList& arguments) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
@@ -116,7 +116,8 @@ bool checkJapaneseFont() {
     const QFontMetrics metrics(display::layoutFont(15.75));
     for (const char32_t c : U"トランプを用いてミ練習問題説明終了正解") {
         if (c != 0 && !metrics.inFontUcs4(c)) {
-            say(QStringLiteral("no Japanese font: every caption would show as empty boxes; install "
+            tellUser(
+                QStringLiteral("no Japanese font: every caption would show as empty boxes; install "
                                "the font IPAPGothic (Debian package fonts-ipafont-gothic) or "
                                "another Japanese Gothic face"));
             return false;

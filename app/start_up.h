@@ -12,6 +12,9 @@ namespace app {
 // at the command line and the environment.
 QString missingDisplay(const QStringList& arguments);
 
+// Prints one line on stderr, after the program's name, for the learner or teacher to read.
+void tellUser(const QString& line);
+
 // Turns the window system's fatal start-up failure into one line on stderr and exit status 1 (no
 // abort, no core file), and holds back its other start-up messages. Call before the application
 // object is made; call started() once it is.
