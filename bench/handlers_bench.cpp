@@ -1,8 +1,8 @@
 // The time of each drill handler, including the repaint it causes, under the offscreen platform;
 // and opening and closing the drill window.
-#include "display/layout_table.h"
-#include "display/random_draw.h"
-#include "drill/drill_window.h"
+#include "core/rules/random_draw.h"
+#include "desktop/kit/layout_table.h"
+#include "desktop/windows/drill_window.h"
 #include "testing/drive.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ SteadyTime timeOfDay;
 // A shown drill window with a problem on it, its own timer stopped so only the benchmark acts.
 struct ShownDrill {
     ShownDrill() {
-        display::control<QTimer>(window, "Timer1").stop();
+        desktop::control<QTimer>(window, "Timer1").stop();
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) {
             qFatal("the drill window was never exposed");
@@ -37,7 +37,7 @@ struct ShownDrill {
         click(window, name);
         QCoreApplication::processEvents(); // the repaint the handler asked for
     }
-    drill::DrillWindow window{randomSequence, timeOfDay};
+    desktop::DrillWindow window{randomSequence, timeOfDay};
 };
 
 void pressing(benchmark::State& state, const char* button) {
@@ -84,7 +84,7 @@ void BM_ClockTick(benchmark::State& state) {
 
 void BM_OpenAndCloseDrill(benchmark::State& state) {
     for (auto _ : state) {
-        auto window = std::make_unique<drill::DrillWindow>(randomSequence, timeOfDay);
+        auto window = std::make_unique<desktop::DrillWindow>(randomSequence, timeOfDay);
         window->show();
         QCoreApplication::processEvents();
         window->close();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/outside_world.h"
+#include "core/rules/outside_world.h"
 
 #include <cmath>
 

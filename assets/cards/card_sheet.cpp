@@ -1,6 +1,6 @@
 // card-sheet FILE.png: draws the eleven card faces side by side at their real size, for looking
 // them over after a change (scripts/screenshot runs it).
-#include "display/card_pictures.h"
+#include "desktop/kit/card_pictures.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -12,12 +12,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     constexpr int gap = 8;
-    const int step = display::CardFace::size.width() + gap;
-    QImage sheet(11 * step + gap, display::CardFace::size.height() + 2 * gap, QImage::Format_RGB32);
+    const int step = desktop::cardSize.width() + gap;
+    QImage sheet(11 * step + gap, desktop::cardSize.height() + 2 * gap, QImage::Format_RGB32);
     sheet.fill(QColor(0xC0FFFF));
     QPainter painter(&sheet);
-    for (int v = display::CardFace::lowest; v <= display::CardFace::highest; ++v) {
-        display::card(v).paint(painter, QPoint(gap + (v + 5) * step, gap));
+    for (int v = cards::Card::lowest; v <= cards::Card::highest; ++v) {
+        desktop::paintCard(painter, cards::card(v), QPoint(gap + (v + 5) * step, gap),
+                           QColor(0xC0FFFF));
     }
     painter.end();
     return sheet.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

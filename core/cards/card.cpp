@@ -1,0 +1,40 @@
+#include "core/cards/card.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace cards {
+
+namespace {
+constexpr int cardCount = Card::highest - Card::lowest + 1;
+}
+
+std::string Card::faceName() const {
+    if (value_ == 0) {
+        return "joker";
+    }
+    return (value_ < 0 ? "minus" : "plus") + std::to_string(std::abs(value_));
+}
+
+std::string Card::spokenName() const {
+    // Suits as the faces show them: hearts -5, -4, -1; diamonds -3, -2; spades 1, 3, 4; clubs 2, 5.
+    static const char* const names[cardCount] = {
+        "ハートの5、−5",      "ハートの4、−4",   "ダイヤの3、−3",        "ダイヤの2、−2",
+        "ハートのエース、−1", "ジョーカー、0",   "スペードのエース、+1", "クラブの2、+2",
+        "スペードの3、+3",    "スペードの4、+4", "クラブの5、+5",
+    };
+    return names[value_ - lowest];
+}
+
+const Card& card(int value) {
+    static constexpr std::array<Card, cardCount> cards{
+        Card(-5), Card(-4), Card(-3), Card(-2), Card(-1), Card(0),
+        Card(1),  Card(2),  Card(3),  Card(4),  Card(5),
+    };
+    if (value < Card::lowest || value > Card::highest) {
+        std::abort(); // a card value outside -5 ... +5 is a fault in the caller
+    }
+    return cards[value - Card::lowest];
+}
+
+} // namespace cards

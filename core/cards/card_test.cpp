@@ -1,0 +1,30 @@
+#include "core/cards/card.h"
+
+#include <gtest/gtest.h>
+
+TEST(Cards, EveryCardHasItsSuitRankValueAndFace) {
+    const struct {
+        int value;
+        const char* spoken;
+        const char* face;
+    } cases[] = {
+        {-5, "ハートの5、−5", "minus5"},      {-4, "ハートの4、−4", "minus4"},
+        {-3, "ダイヤの3、−3", "minus3"},      {-2, "ダイヤの2、−2", "minus2"},
+        {-1, "ハートのエース、−1", "minus1"}, {0, "ジョーカー、0", "joker"},
+        {1, "スペードのエース、+1", "plus1"}, {2, "クラブの2、+2", "plus2"},
+        {3, "スペードの3、+3", "plus3"},      {4, "スペードの4、+4", "plus4"},
+        {5, "クラブの5、+5", "plus5"},
+    };
+    for (const auto& c : cases) {
+        const cards::Card& card = cards::card(c.value);
+        EXPECT_EQ(card.value(), c.value);
+        EXPECT_EQ(card.spokenName(), c.spoken) << c.value;
+        EXPECT_EQ(card.faceName(), c.face) << c.value;
+        EXPECT_EQ(&cards::card(c.value), &card); // one card a value, so it can be compared
+    }
+}
+
+TEST(CardsDeathTest, AValueOutsideTheSetIsAFault) {
+    EXPECT_DEATH(cards::card(6), "");
+    EXPECT_DEATH(cards::card(-6), "");
+}

@@ -1,0 +1,57 @@
+#include "core/drill/keyboard.h"
+
+#include "core/drill/drill_buttons.h"
+#include "core/drill/drill_layout.h"
+
+namespace drill {
+
+KeyOutcome outcomeOf(const KeyPress& key) {
+    using Named = KeyPress::Named;
+    if (key.withCommand) {
+        return {};
+    }
+    const char* button = nullptr;
+    switch (key.named) {
+    case Named::Backspace:
+    case Named::Delete:
+        button = buttons::clearAnswer;
+        break;
+    case Named::Return:
+    case Named::Enter:
+        button = buttons::check;
+        break;
+    case Named::Escape:
+        return {.taken = true}; // one stray key must not throw away the run, its count and clock
+    case Named::Other:
+        // By the character typed, so every keyboard layout and the number pad work alike.
+        for (const KeypadKey& k : keypad) {
+            if (!key.text.empty() && key.text == k.appends) {
+                button = k.name;
+            }
+        }
+        break;
+    }
+    if (!button) {
+        return {};
+    }
+    // The on-screen keys cannot repeat, so a key held down acts once.
+    return {.button = key.autoRepeat ? nullptr : button, .taken = true};
+}
+
+std::string keyboardHint(std::string_view button) {
+    const std::string prefix = "キーボード: ";
+    for (const KeypadKey& k : keypad) {
+        if (button == k.name) {
+            return prefix + k.appends;
+        }
+    }
+    if (button == buttons::clearAnswer) {
+        return prefix + "Backspace / Delete";
+    }
+    if (button == buttons::check) {
+        return prefix + "Enter";
+    }
+    return {};
+}
+
+} // namespace drill

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/explanation/examples.h"
+#include "core/host/buttons.h"
+#include "core/host/window_host.h"
+#include "core/panels/panel_set.h"
+
+#include <string_view>
+
+namespace explanation {
+
+// The page of eight worked examples; each button shows its expression, the explanation, the
+// expression without brackets and its two cards.
+class ExplanationPage {
+  public:
+    ExplanationPage(const panels::TextMeasure& measure, host::WindowHost& host);
+    ExplanationPage(const ExplanationPage&) = delete;
+    ExplanationPage& operator=(const ExplanationPage&) = delete;
+
+    // A click on the named button.
+    void press(std::string_view button) { buttons_.press(button); }
+
+    const panels::PanelSet& panels() const { return panels_; }
+
+  private:
+    void showExample(const Example& example);
+
+    panels::PanelSet panels_;
+    panels::Panel& expression_;
+    panels::Panel& explanation_;
+    panels::Panel& rewritten_;
+    panels::Panel& leftCard_;
+    panels::Panel& rightCard_;
+    host::Buttons buttons_;
+};
+
+} // namespace explanation

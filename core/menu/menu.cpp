@@ -1,0 +1,31 @@
+#include "core/menu/menu.h"
+
+#include "core/menu/menu_layout.h"
+
+namespace menu {
+
+namespace {
+
+CardSumDemo::CardPlaces cardPlaces(const panels::PanelSet& set) {
+    return {&set["Picture3"], &set["Picture4"], &set["Picture5"]};
+}
+
+// Three values, "＝", the sum.
+CardSumDemo::NumberCells numberCells(const panels::PanelSet& set) {
+    return {&set["Picture6(0)"], &set["Picture6(1)"], &set["Picture6(2)"], &set["Picture6(3)"],
+            &set["Picture6(4)"]};
+}
+
+} // namespace
+
+Menu::Menu(outside::RandomSource& random, const panels::TextMeasure& measure,
+           host::WindowHost& host)
+    : panels_(menuWindow, measure), demo_(random, cardPlaces(panels_), numberCells(panels_)) {
+    panels::Panel::readTogether(numberCells(panels_)); // "-5 + 0 + 4 ＝ -1" as one
+    buttons_.on("Command1" /* open the explanation page */,
+                [&host] { host.openWindow(host::Window::Explanation); });
+    buttons_.on("Command2" /* open the drill */, [&host] { host.openWindow(host::Window::Drill); });
+    buttons_.on("Command3" /* end the program */, [&host] { host.endProgram(); });
+}
+
+} // namespace menu

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/host/buttons.h"
+#include "core/host/window_host.h"
+#include "core/menu/card_sum_demo.h"
+#include "core/panels/panel_set.h"
+#include "core/rules/outside_world.h"
+
+#include <string_view>
+
+namespace menu {
+
+// The start-up window: the card-sum demonstration and the way to the explanation page, the drill
+// and the end of the program.
+class Menu {
+  public:
+    Menu(outside::RandomSource& random, const panels::TextMeasure& measure, host::WindowHost& host);
+    Menu(const Menu&) = delete;
+    Menu& operator=(const Menu&) = delete;
+
+    // A click on the named button.
+    void press(std::string_view button) { buttons_.press(button); }
+    // Timer1, every 2000 ms from the moment the window exists: a new set of three cards.
+    void demoTick() { demo_.tick(); }
+    static constexpr int demoIntervalMs = 2000;
+
+    const panels::PanelSet& panels() const { return panels_; }
+
+  private:
+    panels::PanelSet panels_;
+    CardSumDemo demo_;
+    host::Buttons buttons_;
+};
+
+} // namespace menu

@@ -1,0 +1,34 @@
+#include "core/panels/panel_set.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace panels {
+
+PanelSet::PanelSet(const layout::WindowLayout& window, const TextMeasure& measure) {
+    for (const layout::ControlRow& row : window.controls) {
+        if (row.kind == layout::Kind::Panel || row.kind == layout::Kind::CardPlace) {
+            panels_.push_back(std::make_unique<Panel>(row, layout::fontOf(window, row), measure));
+        }
+    }
+}
+
+Panel* PanelSet::find(std::string_view name) const {
+    for (const auto& panel : panels_) {
+        if (name == panel->row().name) {
+            return panel.get();
+        }
+    }
+    return nullptr;
+}
+
+Panel& PanelSet::operator[](std::string_view name) const {
+    if (Panel* panel = find(name)) {
+        return *panel;
+    }
+    std::fprintf(stderr, "no panel named %s\n", std::string(name).c_str());
+    std::abort();
+}
+
+} // namespace panels

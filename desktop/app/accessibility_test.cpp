@@ -1,0 +1,133 @@
+// What a screen reader hears: every panel's name, role and text through Qt's accessibility
+// interfaces, the card names, and the events that make it announce a change.
+#include "desktop/kit/card_pictures.h"
+#include "desktop/kit/picture_panel.h"
+#include "desktop/windows/drill_window.h"
+#include "desktop/windows/explanation_window.h"
+#include "desktop/windows/menu_window.h"
+#include "testing/drive.h"
+#include "testing/scripted_draws.h"
+#include "testing/set_time_of_day.h"
+
+#include <QAccessible>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+QAccessibleInterface& reader(const QWidget& window, const char* name) {
+    return *QAccessible::queryAccessibleInterface(&desktop::control<QWidget>(window, name));
+}
+
+std::string heard(const QWidget& window, const char* name) {
+    return reader(window, name).text(QAccessible::Name).toStdString();
+}
+
+class AccessibilityTest : public ::testing::Test {
+  protected:
+    void scriptBasic(int d1, int s1, int d2, int s2) {
+        for (int d : {d1, d2, 0, 0, 0}) {
+            draws.addIndex(d, 10);
+        }
+        draws.addIndex(s1, 10);
+        draws.addIndex(s2, 10);
+    }
+
+    ScriptedDraws draws;
+    SetTimeOfDay time{36000.0};
+};
+
+} // namespace
+
+TEST_F(AccessibilityTest, DrillPanelsSayWhatTheyShowUnderTheirLabels) {
+    desktop::DrillWindow window(draws, time);
+    window.show();
+    EXPECT_EQ(heard(window, "Picture6"), "問題");
+    EXPECT_EQ(heard(window, "Picture4"), "解答欄");
+    EXPECT_EQ(heard(window, "Picture8"), "正答数");
+
+    scriptBasic(3, 7, 5, 5); // -(- 3) and +(- 5): -2
+    click(window, "Command18");
+    time.pass(25.2);
+    window.clockTick();
+    click(window, "Command6"); // -
+    click(window, "Command8"); // 2
+    click(window, "Command4");
+    click(window, "Command19");
+
+    EXPECT_EQ(heard(window, "Picture6"), "問題 1");
+    EXPECT_EQ(heard(window, "Picture2(0)"), "問題の式 -(- 3) +(- 5)");
+    EXPECT_EQ(heard(window, "Picture4"), "解答欄 -2");
+    EXPECT_EQ(heard(window, "Picture5"), "答えを判定 正解です 次の問題に挑戦しよう！");
+    EXPECT_EQ(heard(window, "Picture7"), "経過時間 0分 25秒");
+    EXPECT_EQ(heard(window, "Picture8"), "正答数 1");
+    EXPECT_EQ(heard(window, "Picture9"), "ヒント + 3 -5");
+    EXPECT_EQ(heard(window, "Picture14"), "赤字、黒字を集めて合わせる");
+    for (const char* name : {"Picture6", "Picture2(0)", "Picture4", "Picture5", "Picture7",
+                             "Picture8", "Picture9", "Picture14"}) {
+        EXPECT_EQ(reader(window, name).role(), QAccessible::StaticText) << name;
+        EXPECT_FALSE(reader(window, name).state().invisible) << name;
+    }
+    // Terms and hint cells after the first are heard with it, not once more on their own.
+    for (const char* name : {"Picture2(1)", "Picture2(4)", "Picture10", "Picture13"}) {
+        EXPECT_TRUE(reader(window, name).state().invisible) << name;
+    }
+    EXPECT_EQ(reader(window, "Command4").text(QAccessible::Name).toStdString(), "答え合わせ");
+    EXPECT_EQ(reader(window, "Command4").role(), QAccessible::Button);
+}
+
+TEST_F(AccessibilityTest, ShapesAndTheFrameAreNotAnnounced) {
+    desktop::DrillWindow window(draws, time);
+    for (const char* name : {"Shape1", "Shape2"}) {
+        EXPECT_TRUE(reader(window, name).state().invisible) << name;
+        EXPECT_EQ(heard(window, name), "") << name;
+    }
+    EXPECT_EQ(heard(window, "Frame1"), "");
+}
+
+// The window system's accessibility events go out with each of these; the end-to-end test hears
+// them through AT-SPI.
+TEST_F(AccessibilityTest, ChangesAreAnnouncedOnThePanelThatSpeaksThem) {
+    desktop::DrillWindow window(draws, time);
+    std::map<std::string, int> announced;
+    for (auto* panel : window.findChildren<desktop::PicturePanel*>()) {
+        QObject::connect(panel, &desktop::PicturePanel::spokenTextChanged, panel,
+                         [&announced, panel] { ++announced[panel->objectName().toStdString()]; });
+    }
+
+    scriptBasic(1, 1, 1, 1);
+    click(window, "Command18");
+    EXPECT_GT(announced["Picture6"], 0);
+    EXPECT_GT(announced["Picture2(0)"], 0); // the problem, though printed on five panels
+    EXPECT_EQ(announced["Picture2(1)"], 0);
+    announced.clear();
+    click(window, "Command4");
+    EXPECT_GT(announced["Picture5"], 0);
+    EXPECT_EQ(announced["Picture4"], 0); // nothing changed there
+}
+
+TEST_F(AccessibilityTest, CardPlacesNameTheirCardAndNothingWhenEmpty) {
+    desktop::MenuWindow menu(draws, time);
+    EXPECT_EQ(heard(menu, "Picture3"), "");
+    EXPECT_EQ(reader(menu, "Picture3").role(), QAccessible::Graphic);
+    for (int v : {-4, 0, 5}) {
+        draws.addIndex(v + 5, 11);
+    }
+    menu.demoTick();
+    EXPECT_EQ(heard(menu, "Picture3"), "ハートの4、−4");
+    EXPECT_EQ(heard(menu, "Picture4"), "ジョーカー、0");
+    EXPECT_EQ(heard(menu, "Picture5"), "クラブの5、+5");
+    EXPECT_EQ(heard(menu, "Picture6(0)"), "カードの和 -4 + 0 + 5 ＝ 1");
+}
+
+TEST_F(AccessibilityTest, ExplanationPanelsReadTheExample) {
+    desktop::ExplanationWindow page;
+    click(page, "Command6"); // （正の数）－（負の数）
+    EXPECT_EQ(heard(page, "Picture1"), "式 (＋３)－(－５)");
+    // Runs of blanks, the ideographic ones too, are heard as one pause.
+    EXPECT_EQ(heard(page, "Picture2"), "＜説明＞ 赤ﾄﾗﾝﾌﾟの５をとられることです。 "
+                                       "つまり５だけ得をすることですから 次のように考えましょう。");
+    EXPECT_EQ(heard(page, "Picture3"), "書き直した式 ＝ ＋３ ＋５");
+    EXPECT_EQ(heard(page, "Picture4"), "スペードの3、+3");
+    EXPECT_EQ(heard(page, "Picture5"), "クラブの5、+5");
+}

@@ -1,0 +1,71 @@
+// Opening and closing the drill window and the explanation page many times leaves no leak (the
+// test build runs under LeakSanitizer) and no growth of the memory in use.
+#include "core/rules/random_draw.h"
+#include "desktop/kit/layout_table.h"
+#include "desktop/windows/menu_window.h"
+#include "testing/drive.h"
+#include "testing/set_time_of_day.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the AddressSanitizer runtime (GCC ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+namespace {
+
+std::size_t bytesInUse() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+class OpenClose : public ::testing::TestWithParam<const char*> {
+  protected:
+    // Clicks the menu button and closes the window it opens with its close box.
+    void openAndClose(const char* button) {
+        QTimer::singleShot(0, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+        });
+        click(menu, button);
+    }
+
+    chance::MersenneSequence random;
+    SetTimeOfDay time;
+    desktop::MenuWindow menu{random, time};
+};
+
+} // namespace
+
+TEST_P(OpenClose, AThousandTimesLeavesNoGrowth) {
+    // The demonstration would load card faces midway, once; only the windows are measured here.
+    desktop::control<QTimer>(menu, "Timer1").stop();
+    menu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    for (int i = 0; i < 50; ++i) { // caches of fonts and styles fill up first
+        openAndClose(GetParam());
+    }
+    const std::size_t before = bytesInUse();
+    for (int i = 0; i < 1000; ++i) {
+        openAndClose(GetParam());
+    }
+    const std::size_t after = bytesInUse();
+    EXPECT_EQ(menu.findChildren<QDialog*>().size(), 0);
+    EXPECT_LT(static_cast<double>(after) - static_cast<double>(before), 64.0 * 1024)
+        << "before " << before << " after " << after;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OpenClose, ::testing::Values("Command1", "Command2"));

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The real program read as a screen reader reads it: a virtual X server, a D-Bus session bus and
+# the AT-SPI registry, and screen_reader_test.py walking the accessibility tree while real clicks
+# and key presses work the drill. Usage: screen_reader_test.sh PATH/TO/card-drill
+set -euo pipefail
+
+program="${1:?usage: $0 path/to/card-drill}"
+here="$(cd "$(dirname "$0")" && pwd)"
+if [[ -z "${CARD_DRILL_IN_SESSION_BUS:-}" ]]; then
+    # A private session bus for this run alone, gone when the test ends.
+    # (Debian's own python3, which has the AT-SPI bindings.)
+    exec env CARD_DRILL_IN_SESSION_BUS=1 dbus-run-session -- "$0" "$@" 2> >(grep -v "fd limit" >&2)
+fi
+
+unset QT_QPA_PLATFORM
+
+source "$here/../../testing/script_kit.sh"
+start_virtual_desktop
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+
+# Qt speaks to AT-SPI when a screen reader is running; here the test is that reader.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+
+status=0
+/usr/bin/python3 "$here/screen_reader_test.py" || status=$?
+for _ in $(seq 40); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.05; done
+if kill -0 "$program_pid" 2>/dev/null; then
+    echo "FAILED: the program did not end after its end button" >&2
+    status=1
+elif ! wait "$program_pid"; then
+    echo "FAILED: the program ended with a failure:" >&2
+    cat "$work/program.log" >&2
+    status=1
+fi
+exit "$status"

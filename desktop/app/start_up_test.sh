@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Machines that cannot show the program: each start gets one clear line on stderr and status 1
+# within a second, no abort and no core file; and a machine without a Japanese font still starts,
+# warns once, and ends with status 0 from its end button. Usage: start_up_test.sh PATH/TO/card-drill
+set -uo pipefail
+
+program="$(realpath "${1:?usage: $0 path/to/card-drill}")"
+source "$(dirname "$0")/../../testing/script_kit.sh"
+
+# A display number no server listens on.
+dead=":$((200 + RANDOM % 300))"
+while [[ -e "/tmp/.X11-unix/X${dead#:}" ]]; do dead=":$((200 + RANDOM % 300))"; done
+
+cases=(
+    "DISPLAY unset|env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM|^card-drill: no graphical display: DISPLAY is not set; run it inside a desktop session$"
+    "DISPLAY of a dead server|env -u QT_QPA_PLATFORM DISPLAY=$dead|^card-drill: cannot connect to the graphical display \"$dead\"; check that the desktop session is running and that DISPLAY names it$"
+    "-platform nosuch|env DISPLAY=$dead|^card-drill: the window system \"nosuch\" is not available here; choose one of: .*xcb.*$|-platform nosuch"
+    "QT_QPA_PLATFORM=wayland without its plugin|env DISPLAY=$dead WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland|^card-drill: the window system \"wayland\" is not available here; choose one of: .*$"
+)
+mkdir -p "$work/run"
+for row in "${cases[@]}"; do
+    IFS='|' read -r name environment expected arguments <<<"$row"
+    rm -f "$work/run"/core*
+    start=$(date +%s%N)
+    # shellcheck disable=SC2086
+    (cd "$work/run" && ulimit -c unlimited && $environment "$program" $arguments 2>"$work/stderr" >/dev/null)
+    status=$?
+    elapsed_ms=$((($(date +%s%N) - start) / 1000000))
+    check "$name: exit status 1 (got $status)" test "$status" -eq 1
+    check "$name: one line on stderr (got: $(cat "$work/stderr"))" test "$(wc -l <"$work/stderr")" -eq 1
+    check "$name: the line says why" grep -Eq "$expected" "$work/stderr"
+    check "$name: no core file" test -z "$(ls "$work/run")"
+    check "$name: within a second (${elapsed_ms} ms)" test "$elapsed_ms" -lt 1000
+done
+
+# --- no Japanese font: a font configuration with only a Latin face ---------------------------
+cat >"$work/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>$work/fontcache</cachedir></fontconfig>
+CONF
+start_virtual_desktop
+FONTCONFIG_FILE="$work/fonts.conf" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: \
+    "$program" 2>"$work/font-stderr" &
+program_pid=$!
+pids+=("$program_pid")
+menu=$(window_titled "ミトランメニュー" || true)
+check "no Japanese font: the menu still opens" test -n "$menu"
+if [[ -n "$menu" ]]; then
+    xdotool mousemove --window "$menu" 564 136 click 1 # 終了する
+fi
+for _ in $(seq 40); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.05; done
+wait "$program_pid"
+status=$?
+check "no Japanese font: the end button ends with status 0 (got $status)" test "$status" -eq 0
+check "no Japanese font: warned once, naming the font and its package ($(cat "$work/font-stderr"))" \
+    test "$(grep -c 'card-drill: no Japanese font:.*IPAPGothic.*fonts-ipafont-gothic' "$work/font-stderr")" -eq 1
+
+report_checks

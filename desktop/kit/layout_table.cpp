@@ -1,0 +1,140 @@
+#include "desktop/kit/layout_table.h"
+
+#include "desktop/kit/accessibility.h"
+#include "desktop/kit/caption_button.h"
+#include "desktop/kit/fonts.h"
+#include "desktop/kit/group_frame.h"
+#include "desktop/kit/shape.h"
+#include "desktop/kit/text_label.h"
+
+#include <QIcon>
+
+namespace desktop {
+
+using layout::ControlRow;
+using layout::Kind;
+
+namespace {
+
+QString qt(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+void setColour(QWidget& widget, QPalette::ColorRole role, const layout::Colour& colour) {
+    if (!colour.rgb) {
+        return;
+    }
+    QPalette palette = widget.palette();
+    palette.setColor(role, QColor::fromRgb(*colour.rgb));
+    widget.setPalette(palette);
+}
+
+QWidget* makeLabel(const ControlRow& row) {
+    auto* label = new TextLabel(qt(row.caption));
+    label->setWordWrap(row.wordWrap);
+    setColour(*label, QPalette::WindowText, row.text);
+    setColour(*label, QPalette::Window, row.back);
+    return label;
+}
+
+QWidget* makeShape(const ControlRow& row) {
+    auto* shape = new Shape;
+    if (row.kind == Kind::FilledRect && row.back.rgb) {
+        shape->setFill(QColor::fromRgb(*row.back.rgb));
+    }
+    if (row.line.rgb) {
+        shape->setLineColour(QColor::fromRgb(*row.line.rgb));
+    }
+    shape->setLineWidth(row.lineWidth);
+    return shape;
+}
+
+QWidget* makeGroupBox(const ControlRow& row) {
+    auto* box = new GroupFrame;
+    setColour(*box, QPalette::Window, row.back);
+    return box;
+}
+
+QWidget* make(const ControlRow& row, const panels::PanelSet& panels) {
+    switch (row.kind) {
+    case Kind::Label:
+        return makeLabel(row);
+    case Kind::Button:
+        return new CaptionButton(qt(row.caption));
+    case Kind::Panel:
+    case Kind::CardPlace:
+        return new PicturePanel(panels[row.name]);
+    case Kind::Outline:
+    case Kind::FilledRect:
+        return makeShape(row);
+    case Kind::GroupBox:
+        return makeGroupBox(row);
+    }
+    return nullptr;
+}
+
+void setFocusOrder(QWidget& window, const layout::WindowLayout& layout) {
+    QWidget* previous = nullptr;
+    for (const char* name : layout.focusOrder) {
+        QWidget* next = &control<QWidget>(window, qt(name));
+        if (previous) {
+            QWidget::setTabOrder(previous, next);
+        } else {
+            next->setFocus(Qt::OtherFocusReason);
+        }
+        previous = next;
+    }
+}
+
+} // namespace
+
+void removeControls(QWidget& window) {
+    qDeleteAll(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+void applyWindowLayout(QWidget& window, const layout::WindowLayout& layout) {
+    window.setObjectName(qt(layout.name));
+    window.setWindowTitle(qt(layout.title));
+    window.setFixedSize(layout.client.width, layout.client.height);
+    // One icon for every window: a new icon object for each would add new keys to the pixmap
+    // cache on every visit.
+    static const QIcon applicationIcon(QStringLiteral(":/icon/icon.svg"));
+    window.setWindowIcon(applicationIcon);
+    // The background is a filled rectangle behind every control, not the window's palette: a
+    // palette of its own would give each new window's buttons new style-cache keys, and the
+    // window system's pixmap cache keeps every key it was ever given.
+    auto* backdrop = new Shape(&window);
+    backdrop->setObjectName(QStringLiteral("Backdrop"));
+    backdrop->setFill(QColor::fromRgb(layout.background));
+    backdrop->setLineWidth(0);
+    backdrop->setGeometry(0, 0, layout.client.width, layout.client.height);
+    backdrop->lower();
+    if (layout.font.points > 0) {
+        window.setFont(layoutFont(layout.font));
+    }
+}
+
+void buildLayout(QWidget& window, const layout::WindowLayout& layout,
+                 const panels::PanelSet& panels) {
+    installAccessibleInterfaces();
+    for (const ControlRow& row : layout.controls) {
+        QWidget* parent = row.parent ? &control<QWidget>(window, qt(row.parent)) : &window;
+        QWidget* widget = make(row, panels);
+        widget->setParent(parent);
+        widget->setObjectName(qt(row.name));
+        widget->setGeometry(row.place.x, row.place.y, row.place.width, row.place.height);
+        if (row.font.points > 0) {
+            widget->setFont(layoutFont(row.font));
+        }
+        if (row.kind == Kind::Outline || row.kind == Kind::FilledRect) {
+            widget->lower(); // shapes lie behind the controls, as drawn on the window itself
+        }
+    }
+    if (auto* backdrop =
+            window.findChild<Shape*>(QStringLiteral("Backdrop"), Qt::FindDirectChildrenOnly)) {
+        backdrop->lower(); // and the background behind them all
+    }
+    setFocusOrder(window, layout);
+}
+
+} // namespace desktop

@@ -1,0 +1,89 @@
+#include "desktop/windows/drill_window.h"
+
+#include "core/drill/drill_layout.h"
+#include "core/drill/keyboard.h"
+#include "desktop/kit/layout_table.h"
+#include "desktop/kit/program_end.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace desktop {
+
+namespace {
+
+// How long a button shows pressed when a key of the keyboard pressed it.
+constexpr int keyFeedbackMs = 150;
+
+drill::KeyPress keyPress(const QKeyEvent& event) {
+    using Named = drill::KeyPress::Named;
+    Named named = Named::Other;
+    switch (event.key()) {
+    case Qt::Key_Backspace:
+        named = Named::Backspace;
+        break;
+    case Qt::Key_Delete:
+        named = Named::Delete;
+        break;
+    case Qt::Key_Return:
+        named = Named::Return;
+        break;
+    case Qt::Key_Enter:
+        named = Named::Enter;
+        break;
+    case Qt::Key_Escape:
+        named = Named::Escape;
+        break;
+    default:
+        break;
+    }
+    return {
+        .named = named,
+        .text = event.text().toStdString(),
+        .withCommand =
+            (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0,
+        .autoRepeat = event.isAutoRepeat(),
+    };
+}
+
+} // namespace
+
+DrillWindow::DrillWindow(outside::RandomSource& random, outside::TimeOfDay& timeOfDay,
+                         QWidget* parent)
+    : QDialog(parent), drill_(random, timeOfDay, measure_, *this), timer1_(new QTimer(this)) {
+    applyWindowLayout(*this, drill::drillWindow);
+    buildLayout(*this, drill::drillWindow, drill_.panels());
+    passClicks(*this, [this](const std::string& name) { drill_.press(name); });
+    for (QPushButton* key : findChildren<QPushButton*>()) {
+        key->setToolTip(
+            QString::fromStdString(drill::keyboardHint(key->objectName().toStdString())));
+    }
+
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    connect(timer1_, &QTimer::timeout, this, &DrillWindow::clockTick);
+    timer1_->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5 % early
+    timer1_->start(drill::Drill::clockIntervalMs);
+}
+
+void DrillWindow::endProgram() {
+    program::end();
+}
+
+void DrillWindow::keyPressEvent(QKeyEvent* event) {
+    const drill::KeyOutcome outcome = drill::outcomeOf(keyPress(*event));
+    if (outcome.button) {
+        QPushButton& key = button(*this, QString::fromUtf8(outcome.button));
+        key.click();
+        key.setDown(true); // shows the learner which key the program took
+        QTimer::singleShot(keyFeedbackMs, &key, [&key] { key.setDown(false); });
+    }
+    if (!outcome.taken) {
+        QDialog::keyPressEvent(event);
+    }
+}
+
+DrillWindow::~DrillWindow() {
+    removeControls(*this);
+}
+
+} // namespace desktop

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/drill/drill.h"
+#include "core/host/window_host.h"
+#include "core/rules/outside_world.h"
+#include "desktop/kit/qt_text_measure.h"
+
+#include <QDialog>
+
+class QKeyEvent;
+class QTimer;
+
+namespace desktop {
+
+// The drill "Form1" on the desktop: draws the core's drill and passes clicks, keys and the
+// clock's ticks in.
+class DrillWindow : public QDialog, private host::WindowHost {
+    Q_OBJECT
+
+  public:
+    DrillWindow(outside::RandomSource& random, outside::TimeOfDay& timeOfDay,
+                QWidget* parent = nullptr);
+    ~DrillWindow() override;
+
+    const drill::DrillValues& values() const { return drill_.values(); }
+    // Timer1's handler: shows the time since the run was started.
+    void clockTick() { drill_.clockTick(); }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void openWindow(host::Window) override {} // the drill opens no window
+    void closeWindow() override { QDialog::close(); }
+    void endProgram() override;
+
+    QtTextMeasure measure_;
+    drill::Drill drill_;
+    QTimer* timer1_;
+};
+
+} // namespace desktop

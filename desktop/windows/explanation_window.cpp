@@ -1,0 +1,18 @@
+#include "desktop/windows/explanation_window.h"
+
+#include "core/explanation/explanation_layout.h"
+#include "desktop/kit/layout_table.h"
+
+namespace desktop {
+
+ExplanationWindow::ExplanationWindow(QWidget* parent) : QDialog(parent), page_(measure_, *this) {
+    applyWindowLayout(*this, explanation::explanationWindow);
+    buildLayout(*this, explanation::explanationWindow, page_.panels());
+    passClicks(*this, [this](const std::string& name) { page_.press(name); });
+}
+
+ExplanationWindow::~ExplanationWindow() {
+    removeControls(*this);
+}
+
+} // namespace desktop
