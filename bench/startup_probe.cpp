@@ -4,7 +4,8 @@
 //   startup_ms   from the launch until a viewable window titled TITLE shows colour RRGGBB at
 //                (X, Y) of its client area: mapped and painted;
 //   peak_rss_kb  the program's peak resident memory half a second after that;
-//   idle_cpu_pct CPU time the program used over the next IDLE_SECONDS, as a share of one core
+//   idle_cpu_pct CPU time the program's threads used over the next IDLE_SECONDS, as a share of
+//                one core
 //                (left out when IDLE_SECONDS is 0).
 // Then it ends the program.
 #include <X11/Xatom.h>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -86,21 +88,21 @@ long procField(pid_t pid, const char* file, const std::string& key) {
     return -1;
 }
 
+// CPU time of all the program's threads, to the nanosecond: the scheduler's own count, not the
+// 10-ms ticks of utime and stime, which a program that wakes briefly every two seconds would
+// mostly miss or overcharge.
 double cpuSeconds(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), {});
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    for (int i = 3; fields >> field; ++i) {
-        if (i == 14) {
-            utime = std::stol(field);
-        } else if (i == 15) {
-            stime = std::stol(field);
-            break;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    double seconds = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream in(task.path() / "schedstat");
+        long long onCpuNs = 0;
+        if (in >> onCpuNs) {
+            seconds += static_cast<double>(onCpuNs) / 1e9;
         }
     }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return seconds;
 }
 
 int usage() {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <map>
@@ -13,17 +14,23 @@ QString cardResource(const cards::Card& card) {
     return QStringLiteral(":/cards/%1.svg").arg(QString::fromStdString(card.faceName()));
 }
 
-void paintCard(QPainter& painter, const cards::Card& card, QPoint topLeft,
-               const QColor& background) {
+void paintCard(QPainter& painter, const cards::Card& card, QPoint topLeft, const QColor& background,
+               QSize visible) {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    using Key = std::tuple<int, qreal, QRgb>;
+    // Kept in the pixel format of the image the painter finally writes to, so that showing a
+    // face is a plain copy.
+    const QPaintDevice* target =
+        painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const QImage::Format format = target && target->devType() == QInternal::Image
+                                      ? static_cast<const QImage*>(target)->format()
+                                      : QImage::Format_RGB32;
+    using Key = std::tuple<int, qreal, QRgb, QImage::Format>;
     // A few entries at most: eleven faces on two backgrounds at the screens' pixel ratios.
     static std::map<Key, QImage> rendered;
-    const Key key{card.value(), ratio, background.rgba()};
+    const Key key{card.value(), ratio, background.rgba(), format};
     auto found = rendered.find(key);
     if (found == rendered.end()) {
-        // The format windows paint in, so the face blends as if drawn straight onto them.
-        QImage face(cardSize * ratio, QImage::Format_RGB32);
+        QImage face(cardSize * ratio, format);
         face.setDevicePixelRatio(ratio);
         face.fill(background);
         QPainter facePainter(&face);
@@ -31,7 +38,8 @@ void paintCard(QPainter& painter, const cards::Card& card, QPoint topLeft,
         QSvgRenderer(cardResource(card)).render(&facePainter, QRectF(QPointF(0, 0), cardSize));
         found = rendered.emplace(key, face).first;
     }
-    painter.drawImage(topLeft, found->second);
+    const QSize shown = visible.boundedTo(cardSize);
+    painter.drawImage(QRect(topLeft, shown), found->second, QRect(QPoint(0, 0), shown * ratio));
 }
 
 } // namespace desktop

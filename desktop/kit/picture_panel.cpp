@@ -5,15 +5,37 @@
 
 #include <QAccessible>
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QtWidgets/qdrawutil.h>
 
 namespace desktop {
 
 namespace {
+
 QString qt(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
+
+// The sunken two-line border of a Windows panel, in whole-pixel fills: the outer line dark at the
+// top and left and light at the bottom and right, the inner line the shadow and the midlight.
+void drawSunkenBorder(QPainter& painter, const QRect& box, const QPalette& palette) {
+    const int x = box.x();
+    const int y = box.y();
+    const int w = box.width();
+    const int h = box.height();
+    auto line = [&painter](int left, int top, int width, int height, const QColor& colour) {
+        painter.fillRect(left, top, width, height, colour);
+    };
+    line(x, y, w - 1, 1, palette.dark().color()); // outer top and left
+    line(x, y, 1, h - 1, palette.dark().color());
+    line(x, y + h - 1, w, 1, palette.light().color()); // outer bottom and right
+    line(x + w - 1, y, 1, h, palette.light().color());
+    line(x + 1, y + 1, w - 3, 1, palette.shadow().color()); // inner top and left
+    line(x + 1, y + 1, 1, h - 3, palette.shadow().color());
+    line(x + 1, y + h - 2, w - 2, 1, palette.midlight().color()); // inner bottom and right
+    line(x + w - 2, y + 1, 1, h - 2, palette.midlight().color());
+}
+
 } // namespace
 
 PicturePanel::PicturePanel(panels::Panel& model, QWidget* parent) : QWidget(parent), model_(model) {
@@ -77,7 +99,7 @@ void PicturePanel::shownChanged() {
         [this] {
             checkPending_ = false;
             if (shown() != drawn_) {
-                update();
+                update(innerRect()); // the border never changes
             }
         },
         Qt::QueuedConnection);
@@ -89,18 +111,18 @@ void PicturePanel::spokenChanged() {
     QAccessible::updateAccessibility(&event);
 }
 
-void PicturePanel::paintEvent(QPaintEvent*) {
+void PicturePanel::paintEvent(QPaintEvent* event) {
     drawn_ = shown();
     QPainter painter(this);
-    if (border() == layout::Border::Sunken) {
-        qDrawWinPanel(&painter, rect(), palette(), true);
-    }
     const QRect inner = innerRect();
-    painter.fillRect(inner, background());
-    painter.setClipRect(inner);
-    if (const cards::Card* card = picture()) {
-        paintCard(painter, *card, inner.topLeft(), background());
+    if (border() == layout::Border::Sunken && !inner.contains(event->rect())) {
+        drawSunkenBorder(painter, rect(), palette());
     }
+    painter.fillRect(inner, background());
+    if (const cards::Card* card = picture()) {
+        paintCard(painter, *card, inner.topLeft(), background(), inner.size());
+    }
+    painter.setClipRect(inner);
     painter.setFont(font());
     const int ascent = fontMetrics().ascent();
     for (const panels::PrintedLine& line : drawn_.lines) {

@@ -16,8 +16,18 @@ QFont qtFont(const layout::Font& font) {
 } // namespace
 
 double QtTextMeasure::inkRight(const layout::Font& font, std::string_view text) const {
+    std::string key = std::to_string(font.points) + (font.bold ? "b|" : "|");
+    key += text;
+    if (const auto found = inkRights_.find(key); found != inkRights_.end()) {
+        return found->second;
+    }
     const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return QFontMetricsF(qtFont(font)).tightBoundingRect(line).right();
+    const double right = QFontMetricsF(qtFont(font)).tightBoundingRect(line).right();
+    if (inkRights_.size() >= remembered) {
+        inkRights_.clear();
+    }
+    inkRights_.emplace(std::move(key), right);
+    return right;
 }
 
 int QtTextMeasure::lineHeight(const layout::Font& font) const {
