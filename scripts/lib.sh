@@ -24,3 +24,17 @@ build_preset() {
     cmake --preset "$preset"
     cmake --build --preset "$preset" --parallel "$(nproc)"
 }
+
+# The web face: the core compiled to WebAssembly (preset web, into build-web/) and the site put
+# together in build-web/site/.
+build_web_site() {
+    cd "$project_root"
+    # Debian's emscripten keeps its prebuilt system libraries where a build may not write: the
+    # build gets a copy of its own.
+    if [[ ! -d build-web/em-cache ]]; then
+        mkdir -p build-web
+        cp -r "$(em-config CACHE)" build-web/em-cache
+    fi
+    build_preset web
+    "$project_root/web/build_site.sh"
+}

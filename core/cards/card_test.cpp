@@ -24,7 +24,9 @@ TEST(Cards, EveryCardHasItsSuitRankValueAndFace) {
     }
 }
 
+#if GTEST_HAS_DEATH_TEST // not in WebAssembly, which has no process of its own to end
 TEST(CardsDeathTest, AValueOutsideTheSetIsAFault) {
     EXPECT_DEATH(cards::card(6), "");
     EXPECT_DEATH(cards::card(-6), "");
 }
+#endif

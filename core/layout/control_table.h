@@ -72,11 +72,13 @@ struct ControlRow {
     const char* parent = nullptr; // the group box that holds it; nullptr: the window
     bool wordWrap = false;
     const char* spoken = ""; // panels: what a screen reader calls it, before what it shows
+    bool announced = false;  // panels: a change is told to screen readers wherever the focus is
 };
 
 struct WindowLayout {
     const char* name; // the window's own name, as the controls have theirs
     const char* title;
+    const char* spoken = ""; // what a screen reader calls the window
     Size client;
     Rgb background;
     Font font{};

@@ -40,6 +40,7 @@ constexpr const char* focusOrder[] = {"Command1", "Command2", "Command3"};
 const WindowLayout menuWindow{
     .name = "初期メニュー",
     .title = "ミトランメニュー",
+    .spoken = "ミトランメニュー",
     .client = {792, 522},
     .background = 0xC0FFFF,
     .controls = controls,

@@ -1,0 +1,80 @@
+// The web site's size and speed, from a server on 127.0.0.1 in Debian's headless Chromium: the
+// bytes a learner's device loads, the first paint of the menu, and the time from a click to the
+// frame that shows its result. Run by scripts/bench after the site is built; never a test.
+import { readdirSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { launch, serve, site } from '../web/tests/kit.mjs';
+
+function files(directory) {
+    return readdirSync(directory).flatMap((name) => {
+        const path = join(directory, name);
+        return statSync(path).isDirectory() ? files(path) : [[path.slice(site.length + 1), statSync(path).size]];
+    });
+}
+
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+const runs = Number(process.argv[2] || 10);
+const listed = files(site).sort(([a], [b]) => a.localeCompare(b));
+const total = listed.reduce((sum, [, size]) => sum + size, 0);
+console.log('| file | bytes |\n|---|---|');
+for (const [name, size] of listed) {
+    console.log(`| ${name} | ${size} |`);
+}
+console.log(`| the whole site | ${total} (${(total / 1024).toFixed(0)} KB) |\n`);
+
+const server = await serve();
+const browser = await launch();
+const paints = [];
+for (let i = 0; i < runs; ++i) {
+    const context = await browser.newContext({ viewport: { width: 792, height: 569 } });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.locator('#初期メニュー #Command1').waitFor();
+    // The menu is painted once its buttons are on screen: the first contentful paint after them.
+    paints.push(await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() =>
+        requestAnimationFrame(() => resolve(performance.now()))))));
+    await context.close();
+}
+
+const context = await browser.newContext({ viewport: { width: 792, height: 569 } });
+const page = await context.newPage();
+await page.goto(server.url);
+await page.locator('#初期メニュー #Command1').waitFor();
+await page.locator('#初期メニュー #Command2').click();
+await page.locator('#Form1 #Command1').waitFor();
+const handling = {};
+for (const [what, button] of [['start (Command1)', 'Command1'], ['keypad key', 'Command11'],
+    ['check (Command4)', 'Command4'], ['hint (Command19)', 'Command19'], ['next problem (Command2)', 'Command2']]) {
+    handling[what] = await page.evaluate(async (name) => {
+        const target = document.getElementById('Form1').shadowRoot.getElementById(name);
+        const handled = [];
+        const frames = [];
+        for (let i = 0; i < 30; ++i) {
+            // From the start of a frame: the click, the core's handler and the panels drawn, then
+            // the frame that shows them.
+            await new Promise((resolve) => requestAnimationFrame(resolve));
+            const start = performance.now();
+            target.click();
+            handled.push(performance.now() - start);
+            await new Promise((resolve) => requestAnimationFrame(resolve));
+            frames.push(performance.now() - start);
+        }
+        handled.sort((a, b) => a - b);
+        frames.sort((a, b) => a - b);
+        return [handled[15], frames[15]];
+    }, button);
+}
+await browser.close();
+await server.close();
+
+console.log('| figure | median | target |\n|---|---|---|');
+console.log(`| menu painted after load starts (of ${runs}) | ${median(paints).toFixed(0)} ms | ≤ 1000 ms |`);
+for (const [what, [handled, frame]] of Object.entries(handling)) {
+    console.log(`| ${what}: handled and drawn | ${handled.toFixed(2)} ms | |`);
+    console.log(`| ${what}: on screen, from the frame before the click | ${frame.toFixed(1)} ms | the next frame (16.7 ms at 60 Hz) |`);
+}

@@ -1,0 +1,105 @@
+// desktop-states FILE.json: the desktop's windows in a few states, as the learner meets them after
+// the program starts (the program's own random sequence, a clock set to 10:00:00, no demonstration
+// tick before the drill opens), written as
+// JSON for the web face's tests to compare with: every control's box in its window's client area,
+// and what every panel shows.
+#include "core/rules/random_draw.h"
+#include "desktop/kit/layout_table.h"
+#include "desktop/windows/drill_window.h"
+#include "desktop/windows/explanation_window.h"
+#include "desktop/windows/menu_window.h"
+#include "testing/drive.h"
+#include "testing/set_time_of_day.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+
+namespace {
+
+QJsonObject boxes(const QWidget& window) {
+    QJsonObject result;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || control->objectName() == "Backdrop" ||
+            control->objectName().startsWith("qt_")) {
+            continue;
+        }
+        const QRect box(control->mapTo(&window, QPoint(0, 0)), control->size());
+        result[control->objectName()] = QJsonArray{box.x(), box.y(), box.width(), box.height()};
+    }
+    return result;
+}
+
+QJsonObject shown(const QWidget& window) {
+    QJsonObject result;
+    for (const desktop::PicturePanel* panel : window.findChildren<desktop::PicturePanel*>()) {
+        QJsonObject state;
+        state["lines"] = QJsonArray::fromStringList(panel->texts());
+        state["card"] =
+            panel->picture() ? QString::fromStdString(panel->picture()->faceName()) : QString();
+        result[panel->objectName()] = state;
+    }
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        return 2;
+    }
+    chance::MersenneSequence random;
+    SetTimeOfDay time{36000.0};
+    QJsonObject windows;
+    QJsonObject states;
+
+    desktop::MenuWindow menu(random, time);
+    desktop::control<QTimer>(menu, "Timer1").stop();
+    windows["初期メニュー"] = boxes(menu);
+    states["menu-start"] = shown(menu);
+
+    // The drill opened first thing: its first basic problem, a wrong answer, the hint.
+    {
+        desktop::DrillWindow drill(random, time);
+        desktop::control<QTimer>(drill, "Timer1").stop();
+        windows["Form1"] = boxes(drill);
+        click(drill, "Command18");
+        states["drill-started"] = shown(drill);
+        click(drill, "Command7"); // "１"
+        click(drill, "Command4");
+        states["drill-wrong"] = shown(drill);
+        click(drill, "Command19");
+        states["drill-hint"] = shown(drill);
+        click(drill, "Command2");
+        states["drill-next"] = shown(drill);
+        time.pass(65);
+        drill.clockTick();
+        states["drill-clock"] = shown(drill);
+    }
+    {
+        desktop::ExplanationWindow page;
+        windows["説明ページ"] = boxes(page);
+        click(page, "Command7");
+        states["explanation-example7"] = shown(page);
+    }
+    // A new run: the menu's first cards, two seconds after the start.
+    chance::MersenneSequence newRun;
+    desktop::MenuWindow again(newRun, time);
+    desktop::control<QTimer>(again, "Timer1").stop();
+    again.demoTick();
+    states["menu-cards"] = shown(again);
+
+    QFile out(QString::fromLocal8Bit(argv[1]));
+    if (!out.open(QIODevice::WriteOnly)) {
+        return 1;
+    }
+    out.write(QJsonDocument(QJsonObject{{"boxes", windows}, {"states", states}}).toJson());
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/panels/text_measure.h"
+#include "core/rules/outside_world.h"
+
+// The core's seams, answered by the page: its clock, and its fonts measuring text.
+namespace web {
+
+class BrowserTimeOfDay final : public outside::TimeOfDay {
+  public:
+    double secondsSinceMidnight() override;
+};
+
+class BrowserTextMeasure final : public panels::TextMeasure {
+  public:
+    double inkRight(const layout::Font& font, std::string_view text) const override;
+    int lineHeight(const layout::Font& font) const override;
+};
+
+} // namespace web

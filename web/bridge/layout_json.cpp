@@ -1,0 +1,103 @@
+#include "web/bridge/layout_json.h"
+
+#include "core/drill/drill_layout.h"
+#include "core/drill/keyboard.h"
+#include "web/bridge/json_writer.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace web {
+
+namespace {
+
+const char* kindName(layout::Kind kind) {
+    switch (kind) {
+    case layout::Kind::Label:
+        return "label";
+    case layout::Kind::Button:
+        return "button";
+    case layout::Kind::Panel:
+        return "panel";
+    case layout::Kind::CardPlace:
+        return "cardPlace";
+    case layout::Kind::Outline:
+        return "outline";
+    case layout::Kind::FilledRect:
+        return "filledRect";
+    case layout::Kind::GroupBox:
+        return "groupBox";
+    }
+    return "";
+}
+
+void colour(JsonWriter& json, const char* name, const layout::Colour& colour) {
+    json.key(name);
+    if (!colour.rgb) {
+        json.null();
+        return;
+    }
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(*colour.rgb & 0xFFFFFF));
+    json.value(text);
+}
+
+void font(JsonWriter& json, const layout::Font& font) {
+    json.key("font").beginObject();
+    json.key("pixels").value(font.pixels());
+    json.key("bold").value(font.bold);
+    json.endObject();
+}
+
+void place(JsonWriter& json, const layout::Rect& rect) {
+    json.key("place").beginArray();
+    json.value(rect.x).value(rect.y).value(rect.width).value(rect.height);
+    json.endArray();
+}
+
+} // namespace
+
+std::string layoutJson(const layout::WindowLayout& window) {
+    JsonWriter json;
+    json.beginObject();
+    json.key("name").value(window.name);
+    json.key("title").value(window.title);
+    json.key("spoken").value(window.spoken);
+    json.key("client").beginArray().value(window.client.width).value(window.client.height);
+    json.endArray();
+    colour(json, "background", window.background);
+    font(json, window.font);
+    json.key("controls").beginArray();
+    for (const layout::ControlRow& row : window.controls) {
+        json.beginObject();
+        json.key("name").value(row.name);
+        json.key("kind").value(kindName(row.kind));
+        place(json, row.place);
+        font(json, layout::fontOf(window, row));
+        colour(json, "text", row.text);
+        colour(json, "back", row.back);
+        json.key("sunken").value(row.border == layout::Border::Sunken);
+        json.key("caption").value(row.caption);
+        colour(json, "line", row.line);
+        json.key("lineWidth").value(row.lineWidth);
+        json.key("parent");
+        row.parent ? json.value(row.parent) : json.null();
+        json.key("wordWrap").value(row.wordWrap);
+        json.key("spoken").value(row.spoken);
+        json.key("announced").value(row.announced);
+        // Only the drill has keys of its own.
+        const bool drill = std::string_view(window.name) == drill::drillWindow.name;
+        json.key("keyboardHint").value(drill ? drill::keyboardHint(row.name) : std::string());
+        json.endObject();
+    }
+    json.endArray();
+    json.key("focusOrder").beginArray();
+    for (const char* name : window.focusOrder) {
+        json.value(name);
+    }
+    json.endArray();
+    json.endObject();
+    return json.text();
+}
+
+} // namespace web

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/layout/control_table.h"
+
+#include <string>
+
+namespace web {
+
+// A window's layout table as the page builds it: the window's name, title, size, background and
+// font; every control with its kind, place, font in pixels, colours, caption, border, parent,
+// word wrap, the name a screen reader gives it and its keyboard hint; the tab order.
+std::string layoutJson(const layout::WindowLayout& window);
+
+} // namespace web

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Puts the web site together in build-web/site/ from the WebAssembly build in build-web/: the page,
+# the module, the program's font cut down to its characters, the card faces, the icon and the
+# licences; then a service worker that keeps exactly these files. Static files only.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build-web"
+site="$build/site"
+rm -rf "$site"
+mkdir -p "$site/cards"
+
+cp "$root"/web/site/{index.html,style.css,window.css,face.js,manifest.webmanifest} "$site/"
+cp "$build"/card-drill.js "$build"/card-drill.wasm "$site/"
+for face in "$root"/assets/cards/{minus5,minus4,minus3,minus2,minus1,joker,plus1,plus2,plus3,plus4,plus5}.svg; do
+    cp "$face" "$site/cards/"
+done
+cp "$root/assets/cards/icon.svg" "$site/icon.svg"
+for size in 192 512; do
+    rsvg-convert -w "$size" -h "$size" "$root/assets/cards/icon.svg" -o "$site/icon-$size.png"
+done
+
+# The font: IPAPGothic renamed and cut down, under its own licence, which goes along.
+/usr/bin/python3 "$root/web/font/make_font.py" /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf \
+    "$site/card-drill-gothic.woff2" "$site/font-metrics.json" "$root/core" "$root/web/site"
+awk '/IPA Font License Agreement v1.0/ {on = 1} /^License: / && on > 1 {exit} on {on++; print}' /usr/share/doc/fonts-ipafont-gothic/copyright |
+    sed 's/^ //; s/^\.$//' >"$site/IPA_Font_License_Agreement_v1.0.txt"
+cp "$root/LICENSE" "$site/LICENSE.txt"
+
+# The service worker keeps every file of this build; a new build is a new cache.
+files=$(cd "$site" && find . -type f | sed 's|^\./||' | sort | awk 'BEGIN {printf "[\"./\""} {printf ", \"%s\"", $0} END {printf "]"}')
+version="card-drill-$(cd "$site" && find . -type f | sort | xargs cat | sha256sum | cut -c1-16)"
+sed -e "s|@VERSION@|$version|" -e "s|@FILES@|$files|" "$root/web/site/sw.js" >"$site/sw.js"
+echo "The site is in $site ($(du -sk "$site" | cut -f1) KB)"

@@ -1,0 +1,480 @@
+// The web face of card-drill: builds each window from the layout table the core gives, draws the
+// panels the core holds, and passes clicks, keys and timer ticks in. It decides nothing a handler
+// decides.
+'use strict';
+
+(() => {
+    const MENU = '初期メニュー';
+    const FONT = '"Card Drill PGothic"';
+    const TITLE_BAR = 24; // our own title bar, above each window's client area
+    // Where each window stands on the stage, as the desktop places them; the stage holds them all.
+    const PLACES = { '初期メニュー': [0, 0], 'Form1': [16, 39], '説明ページ': [0, 0] };
+    const STAGE = [792, 569];
+    const KEY_FEEDBACK_MS = 150;
+
+    let core = null;         // the WebAssembly module
+    let metrics = null;      // the font's vertical metrics, as the desktop's text engine reads them
+    let scale = 1;
+    const windows = new Map(); // name → { host, root, layout, panels, timer }
+    const measuring = document.createElement('canvas').getContext('2d');
+
+    const fontSpec = (pixels, bold) => `${bold ? 'bold ' : ''}${pixels}px ${FONT}`;
+    const ascent = (pixels) => Math.round(pixels * metrics.ascent / metrics.unitsPerEm);
+    const descent = (pixels) => Math.round(pixels * metrics.descent / metrics.unitsPerEm);
+
+    // The core's seams, answered by the page.
+    const face = {
+        inkRight(pixels, bold, text) {
+            if (!pixels || !text) {
+                return 0;
+            }
+            measuring.font = fontSpec(pixels, bold);
+            return Math.ceil(measuring.measureText(text).actualBoundingBoxRight);
+        },
+        lineHeight(pixels) {
+            return pixels ? ascent(pixels) + descent(pixels) : 0;
+        },
+        opened(name) {
+            openWindow(name);
+        },
+        closed(name) {
+            closeWindow(name);
+        },
+        ended() {
+            document.getElementById('stage').hidden = true;
+            const ended = document.getElementById('ended');
+            ended.hidden = false;
+            document.title = '終了しました';
+            document.getElementById('again').focus();
+        },
+    };
+
+    const call = (name, ...args) =>
+        core.ccall(name, 'string', args.map(() => 'string'), args);
+    const send = (name, ...args) =>
+        core.ccall(name, null, args.map(() => 'string'), args);
+
+    // After every call into the core: draw the panels it changed.
+    function drawChanges() {
+        for (const change of JSON.parse(call('cd_changes'))) {
+            const win = windows.get(change.window);
+            const panel = win && win.panels.get(change.name);
+            if (panel) {
+                panel.state = change;
+                drawPanel(panel);
+            }
+        }
+    }
+
+    function press(windowName, button) {
+        send('cd_press', windowName, button);
+        drawChanges();
+    }
+
+    // ---- building a window from its layout table ----
+
+    function element(tag, className, parent) {
+        const made = document.createElement(tag);
+        if (className) {
+            made.className = className;
+        }
+        if (parent) {
+            parent.append(made);
+        }
+        return made;
+    }
+
+    function place(node, [x, y, width, height]) {
+        node.style.left = `${x}px`;
+        node.style.top = `${y}px`;
+        node.style.width = `${width}px`;
+        node.style.height = `${height}px`;
+    }
+
+    function setFont(node, font) {
+        if (font.pixels) {
+            node.style.fontSize = `${font.pixels}px`;
+            node.style.fontWeight = font.bold ? 'bold' : 'normal';
+        }
+    }
+
+    // Condenses the caption just enough to fit its box, as the desktop does: first on one line,
+    // then wrapped where the control wraps, and no narrower than 60 %.
+    function fitCaption(node, caption, width, height, wraps) {
+        caption.style.transform = '';
+        caption.style.width = '';
+        const fits = () => caption.offsetWidth <= width + 0.5 && caption.offsetHeight <= height + 1;
+        if (fits()) {
+            return;
+        }
+        if (wraps) {
+            node.classList.add('wraps');
+            caption.style.width = `${width}px`;
+            if (fits()) {
+                return;
+            }
+        }
+        for (let stretch = 0.99; stretch >= 0.6; stretch -= 0.01) {
+            if (wraps) {
+                caption.style.width = `${width / stretch}px`;
+            }
+            const wide = caption.offsetWidth * stretch;
+            if (wide <= width + 0.5 && caption.offsetHeight <= height + 1) {
+                caption.style.transform = `scaleX(${stretch.toFixed(2)})`;
+                return;
+            }
+        }
+        caption.style.transform = 'scaleX(0.6)';
+    }
+
+    function makeButton(windowName, row, parent) {
+        const button = element('button', 'control button', parent);
+        button.type = 'button';
+        const caption = element('span', 'caption', button);
+        caption.textContent = row.caption;
+        if (row.keyboardHint) {
+            button.title = row.keyboardHint;
+        }
+        // A click leaves the focus where it was, so a later Space does not press it again.
+        button.addEventListener('mousedown', (event) => event.preventDefault());
+        button.addEventListener('click', () => press(windowName, row.name));
+        return button;
+    }
+
+    function makeLabel(row, parent) {
+        const label = element('div', 'control label', parent);
+        const caption = element('span', 'caption', label);
+        caption.textContent = row.caption;
+        label.style.color = row.text;
+        label.style.background = row.back;
+        return label;
+    }
+
+    function makePanel(row, parent) {
+        const node = element('div', `control panel${row.sunken ? ' sunken' : ''}`, parent);
+        node.style.background = row.back || '#FFFFFF';
+        const inner = element('div', 'inner', node);
+        const canvas = element('canvas', null, inner);
+        canvas.setAttribute('aria-hidden', 'true');
+        const spoken = element('span', 'spoken', node);
+        if (row.announced) {
+            spoken.setAttribute('aria-live', 'polite');
+            spoken.setAttribute('aria-atomic', 'true');
+        }
+        const inset = row.sunken ? 2 : 0;
+        const panel = {
+            row,
+            node,
+            canvas,
+            spoken,
+            width: row.place[2] - 2 * inset,
+            height: row.place[3] - 2 * inset,
+            state: { lines: [], card: null, spoken: row.spoken, readByAnother: false },
+        };
+        return panel;
+    }
+
+    function makeShape(row, parent) {
+        const shape = element('div', 'control shape', parent);
+        shape.setAttribute('aria-hidden', 'true');
+        if (row.kind === 'filledRect' && row.back) {
+            shape.style.background = row.back;
+        }
+        if (row.lineWidth > 0) {
+            shape.style.border = `${row.lineWidth}px solid ${row.line || '#000000'}`;
+        }
+        return shape;
+    }
+
+    function makeGroup(row, parent) {
+        const group = element('div', 'control group', parent);
+        group.style.background = row.back;
+        group.setAttribute('role', 'group');
+        return group;
+    }
+
+    function buildWindow(name) {
+        const layout = JSON.parse(call('cd_layout', name));
+        const host = element('div', 'window', document.getElementById('stage'));
+        host.id = layout.name;
+        const root = host.attachShadow({ mode: 'open' });
+        const sheet = element('link', null, root);
+        sheet.rel = 'stylesheet';
+        sheet.href = 'window.css';
+
+        const frame = element('div', 'frame', root);
+        frame.setAttribute('role', name === MENU ? 'main' : 'dialog');
+        frame.setAttribute('aria-label', layout.spoken || layout.title);
+        if (name !== MENU) {
+            frame.setAttribute('aria-modal', 'true');
+        }
+        const bar = element('div', 'titlebar', frame);
+        const title = element('span', 'title', bar);
+        title.textContent = layout.title;
+        title.setAttribute('aria-hidden', 'true');
+        const close = element('button', 'close', bar);
+        close.type = 'button';
+        close.textContent = '×';
+        close.setAttribute('aria-label', '閉じる');
+        close.tabIndex = layout.focusOrder.length + 1;
+        close.addEventListener('mousedown', (event) => event.preventDefault());
+        close.addEventListener('click', () => {
+            send('cd_close', name);
+            drawChanges();
+        });
+
+        const client = element('div', 'client', frame);
+        client.style.width = `${layout.client[0]}px`;
+        client.style.height = `${layout.client[1]}px`;
+        client.style.background = layout.background;
+        setFont(client, layout.font);
+
+        const byName = new Map();
+        const panels = new Map();
+        for (const row of layout.controls) {
+            const parent = row.parent ? byName.get(row.parent) : client;
+            let node;
+            if (row.kind === 'button') {
+                node = makeButton(name, row, parent);
+            } else if (row.kind === 'label') {
+                node = makeLabel(row, parent);
+            } else if (row.kind === 'panel' || row.kind === 'cardPlace') {
+                const panel = makePanel(row, parent);
+                panels.set(row.name, panel);
+                node = panel.node;
+            } else if (row.kind === 'groupBox') {
+                node = makeGroup(row, parent);
+            } else {
+                node = makeShape(row, parent);
+            }
+            node.id = row.name;
+            place(node, row.place);
+            setFont(node, row.font);
+            if (row.wordWrap) {
+                node.classList.add('wraps');
+            }
+            byName.set(row.name, node);
+        }
+        layout.focusOrder.forEach((control, index) => {
+            byName.get(control).tabIndex = index + 1;
+        });
+
+        const [x, y] = PLACES[name];
+        host.style.left = `${x}px`;
+        host.style.top = `${y}px`;
+        const win = { host, root, frame, layout, byName, panels, timer: null };
+        windows.set(name, win);
+        return win;
+    }
+
+    // Captions are fitted once the window's style sheet is in force.
+    function fitCaptions(win) {
+        for (const row of win.layout.controls) {
+            if (row.kind !== 'button' && row.kind !== 'label') {
+                continue;
+            }
+            const node = win.byName.get(row.name);
+            const caption = node.querySelector('.caption');
+            const inset = row.kind === 'button' ? 4 : 0;
+            fitCaption(node, caption, row.place[2] - inset, row.place[3] - inset,
+                row.kind === 'button' || row.wordWrap);
+        }
+    }
+
+    // ---- drawing a panel ----
+
+    function drawPanel(panel) {
+        const { state, canvas, spoken, row } = panel;
+        const ratio = (window.devicePixelRatio || 1) * scale;
+        canvas.width = Math.max(1, Math.round(panel.width * ratio));
+        canvas.height = Math.max(1, Math.round(panel.height * ratio));
+        canvas.style.width = `${panel.width}px`;
+        canvas.style.height = `${panel.height}px`;
+        const context = canvas.getContext('2d');
+        context.setTransform(ratio, 0, 0, ratio, 0, 0);
+        context.clearRect(0, 0, panel.width, panel.height);
+        if (state.card) {
+            // Drawn from its vectors at the canvas's own resolution, cut at the panel's edges.
+            context.drawImage(keptFaces[CARD_FACES.indexOf(state.card)], 0, 0, 108, 150);
+        }
+        context.font = fontSpec(row.font.pixels, row.font.bold);
+        for (const line of state.lines) {
+            context.save();
+            context.fillStyle = line.colour;
+            context.translate(0, line.top + ascent(row.font.pixels));
+            context.scale(line.stretch, 1);
+            context.fillText(line.text, 0, 0);
+            context.restore();
+        }
+        // What the panel shows, in words, for anything that reads the page rather than looks.
+        panel.node.dataset.lines = JSON.stringify(state.lines.map((line) => line.text));
+        panel.node.dataset.card = state.card || '';
+        // What a screen reader hears: the core's name for the panel and what it shows.
+        const heard = state.readByAnother ? '' : state.spoken;
+        if (row.kind === 'cardPlace') {
+            panel.node.setAttribute('role', 'img');
+            panel.node.setAttribute('aria-label', heard);
+            panel.node.toggleAttribute('aria-hidden', heard === '');
+        } else if (spoken.textContent !== heard) {
+            spoken.textContent = heard;
+        }
+    }
+
+    function drawAllPanels() {
+        for (const win of windows.values()) {
+            for (const panel of win.panels.values()) {
+                drawPanel(panel);
+            }
+        }
+    }
+
+    // ---- windows opening and closing ----
+
+    function startTimer(name) {
+        const interval = core.ccall('cd_interval', 'number', ['string'], [name]);
+        if (interval > 0) {
+            windows.get(name).timer = setInterval(() => {
+                send('cd_tick', name);
+                drawChanges();
+            }, interval);
+        }
+    }
+
+    function firstFocus(win) {
+        const first = win.layout.focusOrder[0];
+        if (first) {
+            win.byName.get(first).focus({ focusVisible: false });
+        }
+    }
+
+    function openWindow(name) {
+        const win = buildWindow(name);
+        const menu = windows.get(MENU);
+        if (menu) {
+            menu.host.inert = true; // modal: the menu takes no input until this one closes
+        }
+        drawAllPanels();
+        win.root.querySelector('link').addEventListener('load', () => fitCaptions(win));
+        startTimer(name);
+        firstFocus(win);
+    }
+
+    function closeWindow(name) {
+        const win = windows.get(name);
+        if (!win) {
+            return;
+        }
+        clearInterval(win.timer);
+        win.host.remove();
+        windows.delete(name);
+        const menu = windows.get(MENU);
+        if (menu && name !== MENU) {
+            menu.host.inert = false;
+            firstFocus(menu);
+        }
+    }
+
+    // ---- keys ----
+
+    function namedKey(event) {
+        switch (event.key) {
+        case 'Backspace':
+        case 'Delete':
+        case 'Escape':
+            return event.key;
+        case 'Enter':
+            return event.location === KeyboardEvent.DOM_KEY_LOCATION_NUMPAD ? 'Enter' : 'Return';
+        default:
+            return 'Other';
+        }
+    }
+
+    function onKey(event) {
+        if (windows.has('説明ページ') && event.key === 'Escape') {
+            event.preventDefault();
+            send('cd_close', '説明ページ');
+            drawChanges();
+            return;
+        }
+        const drill = windows.get('Form1');
+        if (!drill) {
+            return;
+        }
+        const text = event.key.length === 1 ? event.key : '';
+        const outcome = JSON.parse(core.ccall('cd_key', 'string',
+            ['string', 'string', 'number', 'number'],
+            [namedKey(event), text, event.ctrlKey || event.altKey || event.metaKey ? 1 : 0,
+                event.repeat ? 1 : 0]));
+        if (outcome.taken) {
+            event.preventDefault();
+        }
+        if (outcome.button) {
+            const button = drill.byName.get(outcome.button);
+            press('Form1', outcome.button);
+            button.classList.add('pressed'); // shows the learner which key the program took
+            setTimeout(() => button.classList.remove('pressed'), KEY_FEEDBACK_MS);
+        }
+    }
+
+    // ---- the stage ----
+
+    function fitStage() {
+        const stage = document.getElementById('stage');
+        scale = Math.min(window.innerWidth / STAGE[0], window.innerHeight / STAGE[1]);
+        const left = (window.innerWidth - STAGE[0] * scale) / 2;
+        const top = (window.innerHeight - STAGE[1] * scale) / 2;
+        stage.style.width = `${STAGE[0]}px`;
+        stage.style.height = `${STAGE[1]}px`;
+        stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+        drawAllPanels();
+    }
+
+    function startRun() {
+        for (const name of [...windows.keys()]) {
+            closeWindow(name);
+        }
+        document.getElementById('ended').hidden = true;
+        document.getElementById('stage').hidden = false;
+        document.title = 'ミトランメニュー';
+        send('cd_start');
+        const menu = buildWindow(MENU);
+        menu.root.querySelector('link').addEventListener('load', () => fitCaptions(menu));
+        drawAllPanels();
+        startTimer(MENU);
+        firstFocus(menu);
+    }
+
+    // Every card face, loaded once before the first one is shown.
+    const CARD_FACES = ['minus5', 'minus4', 'minus3', 'minus2', 'minus1', 'joker', 'plus1', 'plus2',
+        'plus3', 'plus4', 'plus5'];
+    const keptFaces = [];
+    function loadCardFaces() {
+        return Promise.all(CARD_FACES.map((face) => {
+            const image = new Image();
+            image.src = `cards/${face}.svg`;
+            keptFaces.push(image);
+            return image.decode();
+        }));
+    }
+
+    async function main() {
+        const [loadedMetrics] = await Promise.all([
+            fetch('font-metrics.json').then((response) => response.json()),
+            document.fonts.load(fontSpec(16, false)),
+            document.fonts.load(fontSpec(16, true)),
+            loadCardFaces(),
+        ]);
+        metrics = loadedMetrics;
+        core = await createCardDrill({ face });
+        document.addEventListener('keydown', onKey);
+        window.addEventListener('resize', fitStage);
+        document.getElementById('again').addEventListener('click', startRun);
+        fitStage();
+        startRun();
+        if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
+            navigator.serviceWorker.register('sw.js');
+        }
+    }
+
+    main();
+})();

@@ -1,0 +1,225 @@
+// The learner's journeys through the site in a real browser, with real clicks and keys, read back
+// from the page. Expectations are the program's texts as the learner reads them.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { click, control, heard, launch, openSite, serve, shown } from './kit.mjs';
+
+const MENU = '初期メニュー';
+const DRILL = 'Form1';
+const PAGE = '説明ページ';
+
+// The value of a written term, read as a learner reads it: the sign outside the bracket applied
+// to the sign inside.
+function termValue(written) {
+    const plain = written.replace(/\s/g, '');
+    const match = /^([+-])(?:\(([+-])(\d)\)|(\d))$/.exec(plain);
+    assert.ok(match, `a term the learner cannot read: "${written}"`);
+    const outer = match[1] === '-' ? -1 : 1;
+    const inner = match[2] === '-' ? -1 : 1;
+    return outer * inner * Number(match[3] ?? match[4]);
+}
+
+async function problemSum(page) {
+    let sum = 0;
+    for (let j = 0; j < 5; ++j) {
+        const [written] = (await shown(page, DRILL, `Picture2(${j})`)).lines;
+        if (written) {
+            sum += termValue(written);
+        }
+    }
+    return sum;
+}
+
+// Types an answer on the on-screen keypad, by the keys' captions.
+async function typeOnKeypad(page, answer) {
+    const captions = { '+': '＋', '-': '－', '1': '１' };
+    for (const character of String(answer)) {
+        await page.locator(`#${DRILL}`).getByRole('button', { name: captions[character] ?? character, exact: true }).click();
+    }
+}
+
+let server;
+let browser;
+before(async () => {
+    server = await serve();
+    browser = await launch();
+});
+after(async () => {
+    await browser.close();
+    await server.close();
+});
+
+describe('the menu', () => {
+    test('loads with no error, shows nothing for two seconds, then three cards and their sum', async () => {
+        const { context, page, trouble } = await openSite(browser, server);
+        for (const place of ['Picture3', 'Picture4', 'Picture5']) {
+            assert.equal((await shown(page, MENU, place)).card, '');
+        }
+        await page.clock.runFor(1999);
+        assert.deepEqual((await shown(page, MENU, 'Picture6(3)')).lines, []);
+        await page.clock.runFor(1);
+        const values = [];
+        for (let j = 0; j < 3; ++j) {
+            const [text] = (await shown(page, MENU, `Picture6(${j})`)).lines;
+            assert.match(text, /^(\+ [0-5]|-[1-5])$/);
+            values.push(Number(text.replace(/\s/g, '')));
+            const card = (await shown(page, MENU, `Picture${j + 3}`)).card;
+            const value = values[j];
+            assert.equal(card, value === 0 ? 'joker' : `${value < 0 ? 'minus' : 'plus'}${Math.abs(value)}`);
+        }
+        assert.deepEqual((await shown(page, MENU, 'Picture6(3)')).lines, ['＝']);
+        const sum = values.reduce((a, b) => a + b, 0);
+        assert.deepEqual((await shown(page, MENU, 'Picture6(4)')).lines, [sum < 0 ? `${sum}` : ` ${sum}`]);
+        assert.deepEqual(trouble, []);
+        await context.close();
+    });
+});
+
+describe('the drill', () => {
+    const journeys = [
+        {
+            what: 'basic start, a wrong answer, then the right one',
+            start: 'Command18', // 基本問題スタート
+            terms: 2,
+            steps: async (page, sum) => {
+                await typeOnKeypad(page, sum + 1);
+                await click(page, DRILL, 'Command4');
+                assert.deepEqual((await shown(page, DRILL, 'Picture5')).lines,
+                    ['間違いです。', '再入力せよ（ヒント参照）。']);
+                assert.deepEqual((await shown(page, DRILL, 'Picture8')).lines, [' 0 ']);
+                await click(page, DRILL, 'Command17'); // CLS（訂正）
+                assert.deepEqual((await shown(page, DRILL, 'Picture4')).lines, []);
+                assert.deepEqual((await shown(page, DRILL, 'Picture5')).lines, []);
+                await typeOnKeypad(page, sum);
+                await click(page, DRILL, 'Command4');
+                assert.deepEqual((await shown(page, DRILL, 'Picture5')).lines,
+                    ['正解です', '次の問題に挑戦しよう！']);
+                assert.deepEqual((await shown(page, DRILL, 'Picture8')).lines, [' 1 ']);
+                assert.equal(await heard(page, DRILL, 'Picture8'), '正答数 1');
+            },
+        },
+        {
+            what: 'standard start, the hint, the next problem',
+            start: 'Command1', // 標準問題スタート
+            terms: null,
+            steps: async (page) => {
+                await click(page, DRILL, 'Command19'); // ヒント
+                for (let k = 0; k < 2; ++k) {
+                    const [written] = (await shown(page, DRILL, `Picture2(${k})`)).lines;
+                    const value = termValue(written);
+                    const [cell] = (await shown(page, DRILL, `Picture${9 + k}`)).lines;
+                    assert.equal(cell, value < 0 ? `${value}` : `+ ${value}`);
+                }
+                assert.deepEqual((await shown(page, DRILL, 'Picture14')).lines, ['赤字、黒字を集めて合わせる']);
+                await click(page, DRILL, 'Command2'); // 次の問題を表示する
+                assert.deepEqual((await shown(page, DRILL, 'Picture6')).lines, [' 2 ']);
+                assert.deepEqual((await shown(page, DRILL, 'Picture14')).lines, []);
+                assert.deepEqual((await shown(page, DRILL, 'Picture9')).lines, []);
+            },
+        },
+        {
+            what: 'the keyboard types, corrects and checks, once a press',
+            start: 'Command18',
+            terms: 2,
+            steps: async (page, sum) => {
+                await page.keyboard.type('99');
+                await page.keyboard.press('Backspace');
+                assert.deepEqual((await shown(page, DRILL, 'Picture4')).lines, []);
+                await page.keyboard.type(String(sum));
+                assert.deepEqual((await shown(page, DRILL, 'Picture4')).lines, [String(sum)]);
+                // Held down, Enter checks once: the repeats the system sends are not presses.
+                await page.keyboard.down('Enter');
+                await page.keyboard.down('Enter');
+                await page.keyboard.down('Enter');
+                await page.keyboard.up('Enter');
+                assert.deepEqual((await shown(page, DRILL, 'Picture8')).lines, [' 1 ']);
+                await page.keyboard.press('Enter'); // a second press is a second check
+                assert.deepEqual((await shown(page, DRILL, 'Picture8')).lines, [' 2 ']);
+                await page.keyboard.press('Escape'); // would lose the run: the drill stays
+                assert.equal(await control(page, DRILL, 'Picture8').count(), 1);
+            },
+        },
+    ];
+    for (const journey of journeys) {
+        test(journey.what, async () => {
+            const { context, page, trouble } = await openSite(browser, server);
+            await click(page, MENU, 'Command2'); // 練習問題をする
+            assert.equal(await control(page, DRILL, 'Command2').evaluate((b) => b.matches(':focus')), true);
+            await click(page, DRILL, journey.start);
+            assert.deepEqual((await shown(page, DRILL, 'Picture6')).lines, [' 1 ']);
+            assert.deepEqual((await shown(page, DRILL, 'Picture8')).lines, [' 0 ']);
+            let terms = 0;
+            for (let j = 0; j < 5; ++j) {
+                terms += (await shown(page, DRILL, `Picture2(${j})`)).lines[0] ? 1 : 0;
+            }
+            if (journey.terms) {
+                assert.equal(terms, journey.terms);
+            } else {
+                assert.ok(terms >= 2 && terms <= 5);
+            }
+            await journey.steps(page, await problemSum(page));
+            assert.deepEqual(trouble, []);
+            await context.close();
+        });
+    }
+
+    test('the clock shows the minutes and seconds since the start, every second', async () => {
+        const { context, page } = await openSite(browser, server);
+        await click(page, MENU, 'Command2');
+        await page.clock.runFor(3000);
+        assert.deepEqual((await shown(page, DRILL, 'Picture7')).lines, []); // no run yet
+        await click(page, DRILL, 'Command18');
+        await page.clock.runFor(65000);
+        assert.deepEqual((await shown(page, DRILL, 'Picture7')).lines, [' 1分 5秒']);
+        await context.close();
+    });
+
+    test('the close box returns to the menu, and the next visit starts afresh', async () => {
+        const { context, page } = await openSite(browser, server);
+        await click(page, MENU, 'Command2');
+        await click(page, DRILL, 'Command18');
+        await page.locator(`#${DRILL}`).getByRole('button', { name: '閉じる' }).click();
+        assert.equal(await control(page, DRILL, 'Command2').count(), 0);
+        assert.equal(await page.locator(`#${MENU}`).evaluate((menu) => menu.inert), false);
+        await click(page, MENU, 'Command2');
+        assert.deepEqual((await shown(page, DRILL, 'Picture6')).lines, []);
+        assert.deepEqual((await shown(page, DRILL, 'Picture8')).lines, []);
+        await context.close();
+    });
+
+    test('終了 ends the run and says so, with the way back to the menu', async () => {
+        const { context, page } = await openSite(browser, server);
+        await click(page, MENU, 'Command2');
+        await click(page, DRILL, 'Command3'); // 終了
+        await page.getByText('終了しました。').waitFor();
+        assert.equal(await page.locator(`#${MENU}`).count(), 0);
+        await page.getByRole('button', { name: 'メニューページに戻る' }).click();
+        await control(page, MENU, 'Command1').waitFor();
+        await context.close();
+    });
+});
+
+describe('the explanation page', () => {
+    test('an example shows its expression, explanation, rewriting and cards; Escape returns', async () => {
+        const { context, page, trouble } = await openSite(browser, server);
+        await click(page, MENU, 'Command1'); // 考え方の説明を見る
+        await click(page, PAGE, 'Command7'); // （負の数）ー（正の数）
+        assert.deepEqual((await shown(page, PAGE, 'Picture1')).lines, ['(－３)－(＋５)']);
+        assert.deepEqual((await shown(page, PAGE, 'Picture2')).lines,
+            ['＜説明＞', '　＋　の記号は省略できます。', '　－（＋　は　－と考えましょう。']);
+        assert.deepEqual((await shown(page, PAGE, 'Picture3')).lines, ['＝　－３　－５']);
+        assert.equal((await shown(page, PAGE, 'Picture4')).card, 'minus3');
+        assert.equal((await shown(page, PAGE, 'Picture5')).card, 'minus5');
+        assert.equal(await heard(page, PAGE, 'Picture5'), 'ハートの5、−5');
+        await page.keyboard.press('Escape');
+        assert.equal(await control(page, PAGE, 'Command7').count(), 0);
+        await click(page, MENU, 'Command1');
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Enter'); // Enter presses the focused button
+        assert.deepEqual((await shown(page, PAGE, 'Picture1')).lines, ['(＋３)＋(－５)']);
+        await click(page, PAGE, 'Command9'); // メニューページに戻る
+        assert.equal(await control(page, PAGE, 'Command9').count(), 0);
+        assert.deepEqual(trouble, []);
+        await context.close();
+    });
+});

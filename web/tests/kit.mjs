@@ -1,0 +1,116 @@
+// What every browser test needs: the built site served on 127.0.0.1, and Debian's Chromium
+// started headless with nothing that reaches beyond this machine.
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+export const root = fileURLToPath(new URL('../..', import.meta.url));
+export const site = process.env.CARD_DRILL_SITE || join(root, 'build-web', 'site');
+
+const types = {
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript; charset=utf-8',
+    '.css': 'text/css; charset=utf-8',
+    '.json': 'application/json',
+    '.webmanifest': 'application/manifest+json',
+    '.wasm': 'application/wasm',
+    '.woff2': 'font/woff2',
+    '.svg': 'image/svg+xml',
+    '.png': 'image/png',
+    '.txt': 'text/plain; charset=utf-8',
+};
+
+// Serves the site's files as any static web server would; every request is written down.
+export async function serve(directory = site) {
+    const requests = [];
+    const server = createServer(async (request, response) => {
+        const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+        requests.push(path);
+        const file = join(directory, path.endsWith('/') ? `${path}index.html` : path);
+        try {
+            const body = await readFile(file);
+            response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
+            response.end(body);
+        } catch {
+            response.writeHead(404);
+            response.end();
+        }
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const { port } = server.address();
+    return {
+        url: `http://127.0.0.1:${port}/`,
+        requests,
+        close: () => new Promise((resolve) => server.close(resolve)),
+    };
+}
+
+export async function launch() {
+    return chromium.launch({
+        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+        args: [
+            '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+            '--disable-background-networking', '--disable-component-update', '--disable-sync',
+            '--font-render-hinting=none',
+        ],
+    });
+}
+
+// A page of the site at the layout's own size (scale 1), with every console message, page error
+// and failed or outside request kept for the test to look at.
+export async function openSite(browser, server, { width = 792, height = 569, clock = true } = {}) {
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1 });
+    const page = await context.newPage();
+    const trouble = [];
+    page.on('console', (message) => {
+        if (message.type() === 'error' || message.type() === 'warning') {
+            trouble.push(`console ${message.type()}: ${message.text()}`);
+        }
+    });
+    page.on('pageerror', (error) => trouble.push(`page error: ${error.message}`));
+    page.on('requestfailed', (request) => trouble.push(`failed: ${request.url()}`));
+    page.on('request', (request) => {
+        if (!request.url().startsWith(server.url)) {
+            trouble.push(`outside request: ${request.url()}`);
+        }
+    });
+    if (clock) {
+        // Time stands still unless a test moves it: the demonstration and the clock tick only then.
+        const time = new Date('2026-12-14T10:00:00');
+        await page.clock.install({ time });
+        await page.clock.pauseAt(time);
+    }
+    await page.goto(server.url);
+    await page.locator('#初期メニュー #Command1').waitFor();
+    return { context, page, trouble };
+}
+
+// The control of a window, by the names of the layout tables.
+export const control = (page, window, name) =>
+    page.locator(`#${CSS.escape(window)}`).locator(`[id="${name}"]`);
+
+export async function click(page, window, name) {
+    await control(page, window, name).click();
+}
+
+// What a panel shows, as the page tells it: its printed lines and its card.
+export async function shown(page, window, name) {
+    const panel = control(page, window, name);
+    return {
+        lines: JSON.parse((await panel.getAttribute('data-lines')) || '[]'),
+        card: (await panel.getAttribute('data-card')) || '',
+    };
+}
+
+// What a screen reader is given for a panel.
+export async function heard(page, window, name) {
+    const panel = control(page, window, name);
+    if ((await panel.getAttribute('role')) === 'img') {
+        return (await panel.getAttribute('aria-label')) || '';
+    }
+    return panel.locator('.spoken').textContent();
+}
+
+const CSS = { escape: (text) => text.replace(/([()])/g, '\\$1') };

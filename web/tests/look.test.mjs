@@ -1,0 +1,90 @@
+// The site's telling states as the learner sees them, compared pixel for pixel with reviewed
+// images in testing/approved/web-*.png. On a difference the shown image and a difference image go
+// to build-web/received/; after looking at them, scripts/approve web-NAME makes one the reference.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
+import { control, launch, openSite, root, serve } from './kit.mjs';
+
+const approved = join(root, 'testing', 'approved');
+const received = join(root, 'build-web', 'received');
+
+async function matchesApproved(page, name) {
+    mkdirSync(received, { recursive: true });
+    const shownFile = join(received, `${name}.png`);
+    await page.screenshot({ path: shownFile });
+    const reference = join(approved, `${name}.png`);
+    assert.ok(existsSync(reference), `no approved image ${reference}; look at ${shownFile}`);
+    let differing;
+    try {
+        execFileSync('compare', ['-metric', 'AE', shownFile, reference,
+            join(received, `${name}.diff.png`)], { stdio: ['ignore', 'ignore', 'pipe'] });
+        differing = 0;
+    } catch (error) {
+        differing = Number.parseFloat(String(error.stderr)) || -1;
+    }
+    if (differing === 0) {
+        rmSync(shownFile);
+        rmSync(join(received, `${name}.diff.png`), { force: true });
+    }
+    assert.equal(differing, 0, `${differing} pixels differ from ${reference}; shown: ${shownFile}, ` +
+        `difference: ${join(received, `${name}.diff.png`)} (look at them, then scripts/approve ${name})`);
+}
+
+// Presses a button without moving the pointer: no button shows its hover look in the images. The
+// journeys press with the real pointer.
+const click = (page, window, name) => control(page, window, name).evaluate((button) => button.click());
+
+let server;
+let browser;
+before(async () => {
+    server = await serve();
+    browser = await launch();
+});
+after(async () => {
+    await browser.close();
+    await server.close();
+});
+
+test('the menu before and after its first cards', async () => {
+    const { context, page } = await openSite(browser, server);
+    await matchesApproved(page, 'web-menu-start');
+    await page.clock.runFor(2000);
+    await matchesApproved(page, 'web-menu-cards');
+    await context.close();
+});
+
+test('the drill: a wrong answer, then the hint and the clock', async () => {
+    const { context, page } = await openSite(browser, server);
+    await click(page, '初期メニュー', 'Command2');
+    await click(page, 'Form1', 'Command18');
+    await click(page, 'Form1', 'Command7');
+    await click(page, 'Form1', 'Command4');
+    await matchesApproved(page, 'web-drill-wrong');
+    await click(page, 'Form1', 'Command19');
+    await page.clock.runFor(125000);
+    await matchesApproved(page, 'web-drill-hint');
+    await context.close();
+});
+
+test('the explanation page with its second example, and the closing screen', async () => {
+    const { context, page } = await openSite(browser, server);
+    await click(page, '初期メニュー', 'Command1');
+    await click(page, '説明ページ', 'Command2');
+    await matchesApproved(page, 'web-explanation-example2');
+    await click(page, '説明ページ', 'Command9');
+    await click(page, '初期メニュー', 'Command3');
+    await page.getByText('終了しました。').waitFor();
+    await page.mouse.move(0, 0);
+    await matchesApproved(page, 'web-ended');
+    await context.close();
+});
+
+test('a small screen shows the whole program, smaller and crisp', async () => {
+    const { context, page } = await openSite(browser, server, { width: 600, height: 800 });
+    await page.clock.runFor(2000);
+    await matchesApproved(page, 'web-menu-narrow');
+    await context.close();
+});

@@ -1,0 +1,105 @@
+// The site as a school would host it: static files that ask for nothing beyond themselves, keep
+// nothing on the device but the site itself for offline use, and are read by screen readers.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { click, control, launch, openSite, serve } from './kit.mjs';
+
+let server;
+let browser;
+before(async () => {
+    server = await serve();
+    browser = await launch();
+});
+after(async () => {
+    await browser.close();
+    await server.close();
+});
+
+test('the page allows only itself, and a run breaks none of it', async () => {
+    const { context, page, trouble } = await openSite(browser, server);
+    const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
+    assert.match(policy, /default-src 'self'/);
+    assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|\*/);
+    await page.evaluate(() => {
+        window.violations = [];
+        document.addEventListener('securitypolicyviolation', (event) => window.violations.push(event.violatedDirective));
+    });
+    await click(page, '初期メニュー', 'Command2');
+    await click(page, 'Form1', 'Command1');
+    await page.keyboard.type('12');
+    await page.keyboard.press('Enter');
+    await page.clock.runFor(4000);
+    assert.deepEqual(await page.evaluate(() => window.violations), []);
+    // Nothing kept: no cookie, no storage, no database.
+    assert.deepEqual(await context.cookies(), []);
+    assert.equal(await page.evaluate(() => localStorage.length + sessionStorage.length), 0);
+    assert.deepEqual(await page.evaluate(async () => (await indexedDB.databases()).length), 0);
+    assert.deepEqual(trouble, []);
+    await context.close();
+});
+
+test('once loaded, it works without a network, from its service worker', async () => {
+    const context = await browser.newContext({ viewport: { width: 792, height: 569 } });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload(); // the worker now answers the page's own requests
+    await control(page, '初期メニュー', 'Command1').waitFor();
+    const cacheNames = await page.evaluate(() => caches.keys());
+    assert.equal(cacheNames.length, 1);
+    await context.setOffline(true);
+    await page.reload();
+    await click(page, '初期メニュー', 'Command2');
+    await click(page, 'Form1', 'Command18');
+    const [problem] = JSON.parse(await control(page, 'Form1', 'Picture2(0)').getAttribute('data-lines'));
+    assert.ok(problem.length > 0, 'no problem offline');
+    await context.close();
+});
+
+test('it installs as an app: a manifest with the program\'s icon', async () => {
+    const { context, page } = await openSite(browser, server);
+    const manifest = await (await page.request.get(`${server.url}manifest.webmanifest`)).json();
+    assert.equal(manifest.display, 'standalone');
+    const sizes = manifest.icons.map((icon) => icon.sizes);
+    assert.ok(sizes.includes('192x192') && sizes.includes('512x512'));
+    for (const icon of manifest.icons) {
+        const response = await page.request.get(`${server.url}${icon.src}`);
+        assert.equal(response.status(), 200, icon.src);
+    }
+    await context.close();
+});
+
+test('screen readers get names, and hear the problem, the verdict and the count change', async () => {
+    const { context, page } = await openSite(browser, server);
+    await click(page, '初期メニュー', 'Command2');
+    const drill = page.locator('#Form1');
+    assert.equal(await drill.getByRole('dialog').getAttribute('aria-label'), '練習問題');
+    for (const [name, label] of [['Picture2(0)', '問題の式'], ['Picture5', '答えを判定'], ['Picture8', '正答数']]) {
+        const spoken = control(page, 'Form1', name).locator('.spoken');
+        assert.equal(await spoken.getAttribute('aria-live'), 'polite', name);
+        assert.match(await spoken.textContent(), new RegExp(`^${label}`), name);
+    }
+    assert.equal(await control(page, 'Form1', 'Picture7').locator('.spoken').getAttribute('aria-live'), null);
+    await click(page, 'Form1', 'Command18');
+    assert.match(await control(page, 'Form1', 'Picture2(0)').locator('.spoken').textContent(), /^問題の式 [-+]/);
+    // Every button is a real button named by its caption.
+    await drill.getByRole('button', { name: '答え合わせ', exact: true }).click();
+    assert.match(await control(page, 'Form1', 'Picture5').locator('.spoken').textContent(), /^答えを判定 (正解です|間違いです。)/);
+    await context.close();
+});
+
+test('the focus shows: a mark at least 2 px wide on the focused button', async () => {
+    const { context, page } = await openSite(browser, server);
+    await page.keyboard.press('Tab');
+    const focused = await page.evaluate(() => {
+        let at = document.activeElement;
+        while (at && at.shadowRoot && at.shadowRoot.activeElement) {
+            at = at.shadowRoot.activeElement;
+        }
+        const style = getComputedStyle(at);
+        return { id: at.id, width: Number.parseFloat(style.outlineWidth), style: style.outlineStyle };
+    });
+    assert.equal(focused.id, 'Command2'); // after 考え方の説明を見る, which had the focus
+    assert.ok(focused.width >= 2 && focused.style !== 'none', JSON.stringify(focused));
+    await context.close();
+});
