@@ -28,8 +28,10 @@ for size in 48 128 256; do
 done
 check "the entry starts card-drill" grep -qx 'Exec=card-drill' "$prefix/share/applications/$id.desktop"
 check "the entry names the icon" grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop"
+check "the entry names the windows' class" grep -qx "StartupWMClass=card-drill" "$prefix/share/applications/$id.desktop"
 check "--version prints the version" test "$(env -u DISPLAY "$prefix/bin/card-drill" --version)" = "card-drill $version"
 check "--help prints one line" test "$(env -u DISPLAY "$prefix/bin/card-drill" --help | wc -l)" -eq 1
+check "--version into a full disk fails with status 1" bash -c "! env -u DISPLAY '$prefix/bin/card-drill' --version >/dev/full"
 
 start_virtual_desktop
 QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$prefix/bin/card-drill" 2>"$work/stderr" &
@@ -39,6 +41,7 @@ menu=$(window_titled "ミトランメニュー" || true)
 check "the installed program opens its menu" test -n "$menu"
 if [[ -n "$menu" ]]; then
     check "the menu window carries the application icon" bash -c "xprop -id $menu _NET_WM_ICON | grep -q 'Icon'"
+    check "the window's class is the entry's" bash -c "xprop -id $menu WM_CLASS | grep -q '\"card-drill\"$'"
     xdotool mousemove --window "$menu" 564 136 click 1 # 終了する
 fi
 for _ in $(seq 40); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.05; done

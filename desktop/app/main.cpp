@@ -8,23 +8,30 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    app::openClosedStandardDescriptors();
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     if (const auto answer = app::commandLineAnswer(arguments)) {
-        std::printf("%s\n", answer->c_str());
-        return 0;
+        // A full disk or a closed pipe is no success.
+        const bool written = std::printf("%s\n", answer->c_str()) >= 0 && std::fflush(stdout) == 0;
+        return written ? 0 : 1;
     }
     if (const QString missing = app::missingDisplay(arguments); !missing.isEmpty()) {
         app::tellUser(missing);
         return 1;
     }
     app::noPrivateSessionBus();
+    // A saved desktop session must not start the drill again at the next login.
+    qunsetenv("SESSION_MANAGER");
     app::guardWindowSystemStart();
     QApplication application(argc, argv);
     app::started();
-    QApplication::setApplicationName(QStringLiteral("card-drill"));
+    QApplication::setApplicationName(QStringLiteral("card-drill")); // the windows' class
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.carddrill.CardDrill"));
+    // Arithmetic reads left to right: neither -reverse nor a right-to-left locale mirrors it.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     app::checkJapaneseFont();
 
     // The one random sequence and the clock, owned here for the whole run.

@@ -4,8 +4,12 @@
 
 #include <QFontMetrics>
 #include <QRegularExpression>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#endif
 
 namespace app {
 
@@ -124,6 +128,17 @@ bool checkJapaneseFont() {
         }
     }
     return true;
+}
+
+void openClosedStandardDescriptors() {
+#if defined(Q_OS_UNIX)
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) == -1 && errno == EBADF) {
+            // The lowest free descriptor: the one that is closed.
+            open("/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY);
+        }
+    }
+#endif
 }
 
 void noPrivateSessionBus() {

@@ -29,6 +29,10 @@ QString explainStartFailure(const QStringList& earlierMessages, const QString& f
 // where not.
 bool checkJapaneseFont();
 
+// Standard descriptors closed at start (as some launchers leave them) are opened on /dev/null, so
+// that nothing the program or Qt writes to them lands in another file or in the display's socket.
+void openClosedStandardDescriptors();
+
 // Where the session announces no D-Bus session bus, keeps the window system from starting one of
 // its own that would outlive the program.
 void noPrivateSessionBus();

@@ -56,4 +56,34 @@ check "no Japanese font: the end button ends with status 0 (got $status)" test "
 check "no Japanese font: warned once, naming the font and its package ($(cat "$work/font-stderr"))" \
     test "$(grep -c 'card-drill: no Japanese font:.*IPAPGothic.*fonts-ipafont-gothic' "$work/font-stderr")" -eq 1
 
+# --- started as launchers start it: standard error or output closed, Qt's own -reverse --------
+# Each must open the menu and end from "終了する" at its place in the layout, with status 0: with a
+# descriptor closed, the display's connection must not take its number (Qt's first warning would
+# go into the display's socket); with -reverse the window must not be mirrored.
+ends_from_its_end_button() { # NAME COMMAND...
+    local name="$1"
+    shift
+    QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$@" &
+    local pid=$!
+    pids+=("$pid")
+    local menu
+    menu=$(window_titled "ミトランメニュー" || true)
+    check "$name: the menu opens" test -n "$menu"
+    [[ -n "$menu" ]] && xdotool mousemove --window "$menu" 564 136 click 1 # 終了する
+    for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    kill "$pid" 2>/dev/null
+    wait "$pid"
+    local status=$?
+    check "$name: ends from its end button with status 0 (got $status)" test "$status" -eq 0
+}
+ends_from_its_end_button "standard error closed" bash -c 'exec "$0" 2>&-' "$program"
+ends_from_its_end_button "standard output and input closed" bash -c 'exec "$0" >&- <&-' "$program"
+ends_from_its_end_button "-reverse" "$program" -reverse
+# A desktop session's manager: the program does not register with it, so it cannot fail to.
+ends_from_its_end_button "SESSION_MANAGER set" \
+    env SESSION_MANAGER="local/nohost:@$work/no-session-manager" bash -c 'exec "$0" 2>"$1"' \
+    "$program" "$work/session-stderr"
+check "SESSION_MANAGER set: nothing said of session management ($(cat "$work/session-stderr"))" \
+    bash -c "! grep -qi 'session management' '$work/session-stderr'"
+
 report_checks
