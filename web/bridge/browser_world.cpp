@@ -5,15 +5,18 @@
 
 // The page's side of the seams: the local time of day, and a canvas measuring text in the
 // program's font (see face.js).
+// The bodies are JavaScript.
+// clang-format off
 EM_JS(double, pageSecondsSinceMidnight, (), {
     const now = new Date();
     return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() +
            now.getMilliseconds() / 1000;
 });
 EM_JS(double, pageInkRight, (int pixels, int bold, const char* text),
-      { return Module.face.inkRight(pixels, bold != = 0, UTF8ToString(text)); });
+      { return Module.face.inkRight(pixels, bold ? true : false, UTF8ToString(text)); });
 EM_JS(int, pageLineHeight, (int pixels, int bold),
-      { return Module.face.lineHeight(pixels, bold != = 0); });
+      { return Module.face.lineHeight(pixels, bold ? true : false); });
+// clang-format on
 
 namespace web {
 

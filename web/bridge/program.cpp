@@ -10,9 +10,12 @@
 #include <emscripten.h>
 
 // What the page does when a handler reaches beyond its window (see face.js).
+// The bodies are JavaScript.
+// clang-format off
 EM_JS(void, pageOpened, (const char* window), { Module.face.opened(UTF8ToString(window)); });
 EM_JS(void, pageClosed, (const char* window), { Module.face.closed(UTF8ToString(window)); });
 EM_JS(void, pageEnded, (), { Module.face.ended(); });
+// clang-format on
 
 namespace web {
 
