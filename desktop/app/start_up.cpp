@@ -1,8 +1,12 @@
 #include "desktop/app/start_up.h"
 
+#include "desktop/app/window_system.h"
 #include "desktop/kit/fonts.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
@@ -36,12 +40,64 @@ void duringStart(QtMsgType type, const QMessageLogContext& context, const QStrin
     std::_Exit(1); // a missing display is no crash: no abort, no core file
 }
 
-QString platformNamed(const QStringList& arguments) {
+// The folders Qt looks in for its platform plugins.
+QStringList platformPluginFolders() {
+    QStringList folders;
+    if (const QString direct = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+        !direct.isEmpty()) {
+        folders << direct;
+    }
+    for (const QString& path :
+         qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        folders << path + QStringLiteral("/platforms");
+    }
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    return folders;
+}
+
+// The plugin file of a window system: "wayland" is Qt's generic Wayland plugin.
+QString pluginFile(const std::string& name) {
+    const QString key = QString::fromStdString(name == "wayland" ? "wayland-generic" : name);
+    return QStringLiteral("libq%1.so").arg(key);
+}
+
+StartPlace startPlace(const QStringList& arguments) {
+    StartPlace place;
     const qsizetype at = arguments.indexOf(QStringLiteral("-platform"));
     if (at >= 0 && at + 1 < arguments.size()) {
-        return arguments[at + 1];
+        place.platformArgument = arguments[at + 1].toStdString();
     }
-    return qEnvironmentVariable("QT_QPA_PLATFORM");
+    place.variable = [](const std::string& name) {
+        return qEnvironmentVariable(name.c_str()).toStdString();
+    };
+    place.hasPlugin = [](const std::string& name) {
+        for (const QString& folder : platformPluginFolders()) {
+            if (QFileInfo::exists(folder + QLatin1Char('/') + pluginFile(name))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    place.exists = [](const std::string& path) {
+        return QFileInfo::exists(QString::fromStdString(path));
+    };
+    place.installedPlatforms = [] {
+        QStringList names;
+        for (const QString& folder : platformPluginFolders()) {
+            for (QString file : QDir(folder).entryList({QStringLiteral("libq*.so")}, QDir::Files)) {
+                file = file.mid(4).chopped(3);
+                names << (file == QLatin1String("wayland-generic") ? QStringLiteral("wayland")
+                                                                   : file);
+            }
+        }
+        names.removeDuplicates();
+        std::vector<std::string> result;
+        for (const QString& name : names) {
+            result.push_back(name.toStdString());
+        }
+        return result;
+    };
+    return place;
 }
 
 } // namespace
@@ -53,19 +109,8 @@ void tellUser(const QString& line) {
 
 QString missingDisplay(const QStringList& arguments) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    const QString platform = platformNamed(arguments);
-    const bool x11 = platform.startsWith(QStringLiteral("xcb"));
-    const bool wayland = platform.startsWith(QStringLiteral("wayland"));
-    const bool unnamed = platform.isEmpty();
-    const bool noX11 = qEnvironmentVariableIsEmpty("DISPLAY");
-    const bool noWayland = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if ((x11 && noX11) || (unnamed && noX11 && noWayland)) {
-        return QStringLiteral("no graphical display: DISPLAY is not set; run it inside a desktop "
-                              "session");
-    }
-    if (wayland && noWayland) {
-        return QStringLiteral("no graphical display: WAYLAND_DISPLAY is not set; run it inside a "
-                              "desktop session");
+    if (const auto problem = windowSystemProblem(startPlace(arguments))) {
+        return QString::fromStdString(*problem);
     }
 #else
     (void)arguments;
@@ -94,6 +139,11 @@ QString explainStartFailure(const QStringList& earlierMessages, const QString& f
             line += QStringLiteral("; choose one of: %1").arg(list.captured(1));
         }
         return line;
+    }
+    if (fatalMessage.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
+        // Qt's own advice to reinstall is no help: nothing is missing from the program.
+        return QStringLiteral("cannot open a window: none of the window systems tried could "
+                              "start; check that the desktop session is running");
     }
     return QStringLiteral("cannot open a window: %1")
         .arg(fatalMessage.section(QLatin1Char('\n'), 0, 0).trimmed());

@@ -16,6 +16,8 @@ cases=(
     "DISPLAY of a dead server|env -u QT_QPA_PLATFORM DISPLAY=$dead|^card-drill: cannot connect to the graphical display \"$dead\"; check that the desktop session is running and that DISPLAY names it$"
     "-platform nosuch|env DISPLAY=$dead|^card-drill: the window system \"nosuch\" is not available here; choose one of: .*xcb.*$|-platform nosuch"
     "QT_QPA_PLATFORM=wayland without its plugin|env DISPLAY=$dead WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland|^card-drill: the window system \"wayland\" is not available here; choose one of: .*$"
+    "a platform list and no display|env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland;xcb|^card-drill: no graphical display for any window system tried \(wayland;xcb\): Wayland: Qt's Wayland support is not installed \(Debian package qt6-wayland\); X11: DISPLAY is not set; run it inside a desktop session$"
+    "a Wayland session without Qt's Wayland support|env -u DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0|^card-drill: no graphical display for any window system tried \(wayland;xcb\): Wayland: Qt's Wayland support is not installed \(Debian package qt6-wayland\); X11: DISPLAY is not set; run it inside a desktop session$"
 )
 mkdir -p "$work/run"
 for row in "${cases[@]}"; do
@@ -79,6 +81,8 @@ ends_from_its_end_button() { # NAME COMMAND...
 ends_from_its_end_button "standard error closed" bash -c 'exec "$0" 2>&-' "$program"
 ends_from_its_end_button "standard output and input closed" bash -c 'exec "$0" >&- <&-' "$program"
 ends_from_its_end_button "-reverse" "$program" -reverse
+ends_from_its_end_button "QT_QPA_PLATFORM=wayland;xcb in an X11 session" \
+    env QT_QPA_PLATFORM="wayland;xcb" "$program"
 # A desktop session's manager: the program does not register with it, so it cannot fail to.
 ends_from_its_end_button "SESSION_MANAGER set" \
     env SESSION_MANAGER="local/nohost:@$work/no-session-manager" bash -c 'exec "$0" 2>"$1"' \
