@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.carddrill.CardDrill"));
     // Arithmetic reads left to right: neither -reverse nor a right-to-left locale mirrors it.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    app::checkJapaneseFont();
+    const bool japaneseFont = app::checkJapaneseFont();
 
     // The one random sequence and the clock, owned here for the whole run.
     chance::MersenneSequence random;
@@ -40,5 +40,8 @@ int main(int argc, char** argv) {
 
     desktop::MenuWindow menu(random, timeOfDay);
     menu.show();
+    if (!japaneseFont) {
+        app::showMissingFont(menu);
+    }
     return QApplication::exec();
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
@@ -178,6 +179,19 @@ bool checkJapaneseFont() {
         }
     }
     return true;
+}
+
+void showMissingFont(QWidget& window) {
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, QStringLiteral("card-drill: no Japanese font"),
+        QStringLiteral("No Japanese font is installed, so the captions show as empty boxes.\n"
+                       "Install the font IPAPGothic (Debian package fonts-ipafont-gothic) or "
+                       "another Japanese Gothic face, then start card-drill again.\n\n"
+                       "Nihongo no fonto ga arimasen. fonts-ipafont-gothic o insutoru shite "
+                       "kudasai."),
+        QMessageBox::Ok, &window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void openClosedStandardDescriptors() {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 // What the program checks before and just after it opens its first window, so that a machine
 // that cannot show it gets one clear line instead of an abort.
 namespace app {
@@ -28,6 +30,10 @@ QString explainStartFailure(const QStringList& earlierMessages, const QString& f
 // Whether the program's font has the Japanese glyphs its captions need; warns once on stderr
 // where not.
 bool checkJapaneseFont();
+
+// Tells the learner, over the window, that no Japanese font is installed: in English and in
+// romanised Japanese, which show in any font. The window stays usable behind it.
+void showMissingFont(QWidget& window);
 
 // Standard descriptors closed at start (as some launchers leave them) are opened on /dev/null, so
 // that nothing the program or Qt writes to them lands in another file or in the display's socket.

@@ -48,6 +48,13 @@ program_pid=$!
 pids+=("$program_pid")
 menu=$(window_titled "ミトランメニュー" || true)
 check "no Japanese font: the menu still opens" test -n "$menu"
+notice=$(window_titled "card-drill: no Japanese font" || true)
+check "no Japanese font: a message says so over the menu" test -n "$notice"
+if [[ -n "$notice" ]]; then
+    xdotool windowactivate --sync "$notice" key Return 2>/dev/null
+    for _ in $(seq 40); do xdotool search --onlyvisible --name "card-drill: no Japanese font" >/dev/null 2>&1 || break; sleep 0.05; done
+    check "no Japanese font: Return closes the message" bash -c "! xdotool search --onlyvisible --name 'card-drill: no Japanese font' >/dev/null 2>&1"
+fi
 if [[ -n "$menu" ]]; then
     xdotool mousemove --window "$menu" 564 136 click 1 # 終了する
 fi
