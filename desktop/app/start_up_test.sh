@@ -90,6 +90,20 @@ ends_from_its_end_button "standard output and input closed" bash -c 'exec "$0" >
 ends_from_its_end_button "-reverse" "$program" -reverse
 ends_from_its_end_button "QT_QPA_PLATFORM=wayland;xcb in an X11 session" \
     env QT_QPA_PLATFORM="wayland;xcb" "$program"
+# Asked by the window manager to go full screen or maximised, the menu keeps its own size.
+QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$program" 2>/dev/null &
+pids+=($!)
+menu=$(window_titled "ミトランメニュー" || true)
+if [[ -n "$menu" ]]; then
+    wmctrl -i -r "$menu" -b add,fullscreen
+    wmctrl -i -r "$menu" -b add,maximized_vert,maximized_horz
+    sleep 0.5
+    check "full screen and maximised are refused ($(xprop -id "$menu" _NET_WM_STATE))" \
+        bash -c "! xprop -id $menu _NET_WM_STATE | grep -Eq 'FULLSCREEN|MAXIMIZED'"
+    check "the menu keeps its size" bash -c "xwininfo -id $menu | grep -q 'Width: 792' && xwininfo -id $menu | grep -q 'Height: 522'"
+    xdotool mousemove --window "$menu" 564 136 click 1 # 終了する
+fi
+
 # A desktop session's manager: the program does not register with it, so it cannot fail to.
 ends_from_its_end_button "SESSION_MANAGER set" \
     env SESSION_MANAGER="local/nohost:@$work/no-session-manager" bash -c 'exec "$0" 2>"$1"' \

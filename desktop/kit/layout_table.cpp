@@ -7,6 +7,7 @@
 #include "desktop/kit/shape.h"
 #include "desktop/kit/text_label.h"
 
+#include <QEvent>
 #include <QIcon>
 
 namespace desktop {
@@ -15,6 +16,27 @@ using layout::ControlRow;
 using layout::Kind;
 
 namespace {
+
+// A window of the layout keeps its size: it is neither maximised nor made full screen, where the
+// fixed-size window would only sit in a corner.
+class KeepsItsSize final : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WindowStateChange &&
+            (window->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) {
+            QMetaObject::invokeMethod(
+                window,
+                [window] {
+                    window->setWindowState(window->windowState() &
+                                           ~(Qt::WindowFullScreen | Qt::WindowMaximized));
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
 
 QString qt(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -96,6 +118,8 @@ void applyWindowLayout(QWidget& window, const layout::WindowLayout& layout) {
     window.setObjectName(qt(layout.name));
     window.setWindowTitle(qt(layout.title));
     window.setFixedSize(layout.client.width, layout.client.height);
+    window.setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    window.installEventFilter(new KeepsItsSize(&window));
     // One icon for every window: a new icon object for each would add new keys to the pixmap
     // cache on every visit.
     static const QIcon applicationIcon(QStringLiteral(":/icon/icon.svg"));
