@@ -12,9 +12,10 @@ dpkg-deb -x "$deb" "$root"
 # protection, whose landing pads (endbr64) stand at the functions' entries. (The CET note itself
 # needs every object linked in to carry it, and Debian 12's crt1.o and crti.o do not.)
 binary="$root/usr/bin/card-drill"
-nm -D "$binary" | grep -q ' U __stack_chk_fail' || { echo "FAILED: no stack protector" >&2; exit 1; }
+# (Whole outputs are read: a grep that stops early would fail the pipe under pipefail.)
+[[ "$(nm -D "$binary" | grep -c ' U __stack_chk_fail')" -ge 1 ]] || { echo "FAILED: no stack protector" >&2; exit 1; }
 if [[ "$(dpkg-deb -f "$deb" Architecture)" == amd64 ]]; then
-    objdump -d "$binary" | grep -q endbr64 || { echo "FAILED: no control-flow protection" >&2; exit 1; }
+    [[ "$(objdump -d "$binary" | grep -c endbr64)" -ge 1 ]] || { echo "FAILED: no control-flow protection" >&2; exit 1; }
 fi
 echo "hardened: stack protector and control-flow protection"
 "$(dirname "$0")/check_installed.sh" "$root/usr" "$(dpkg-deb -f "$deb" Version)"
