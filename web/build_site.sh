@@ -30,4 +30,4 @@ cp "$root/LICENSE" "$site/LICENSE.txt"
 files=$(cd "$site" && find . -type f | sed 's|^\./||' | sort | awk 'BEGIN {printf "[\"./\""} {printf ", \"%s\"", $0} END {printf "]"}')
 version="card-drill-$(cd "$site" && find . -type f | sort | xargs cat | sha256sum | cut -c1-16)"
 sed -e "s|@VERSION@|$version|" -e "s|@FILES@|$files|" "$root/web/site/sw.js" >"$site/sw.js"
-echo "The site is in $site ($(du -sk "$site" | cut -f1) KB)"
+echo "The site is in $site ($(find "$site" -type f -printf "%s\n" | awk "{s += \$1} END {printf \"%.0f\", s / 1024}") KB in all)"
