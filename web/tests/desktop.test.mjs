@@ -1,12 +1,12 @@
 // The site beside the desktop program: every control in the same box, and the same texts and cards
 // in the same states, the desktop's taken from the real desktop windows (desktop-states).
-import { after, before, test } from 'node:test';
+import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { click, launch, openSite, root, serve, shown } from './kit.mjs';
+import { click, openSite, root, shown, siteAndBrowser } from './kit.mjs';
 
 const MENU = '初期メニュー';
 const DRILL = 'Form1';
@@ -22,17 +22,10 @@ function desktopStates() {
     return JSON.parse(readFileSync(out, 'utf8'));
 }
 
-let server;
-let browser;
+const shared = siteAndBrowser();
 let desktop;
-before(async () => {
+before(() => {
     desktop = desktopStates();
-    server = await serve();
-    browser = await launch();
-});
-after(async () => {
-    await browser.close();
-    await server.close();
 });
 
 // Where a control stands in its window's client area, as the page lays it out.
@@ -69,7 +62,7 @@ async function compareShown(page, window, state) {
 }
 
 test('every control stands where it stands on the desktop, within a pixel', async () => {
-    const { context, page } = await openSite(browser, server);
+    const { context, page } = await openSite(shared.browser, shared.server);
     await compareBoxes(page, MENU);
     await click(page, MENU, 'Command2');
     await compareBoxes(page, DRILL);
@@ -80,7 +73,7 @@ test('every control stands where it stands on the desktop, within a pixel', asyn
 });
 
 test('the same states show the same texts and cards as on the desktop', async () => {
-    const { context, page, trouble } = await openSite(browser, server);
+    const { context, page, trouble } = await openSite(shared.browser, shared.server);
     await compareShown(page, MENU, 'menu-start');
     // The drill opened first thing: the first basic problem of the program's sequence.
     await click(page, MENU, 'Command2');
@@ -104,7 +97,7 @@ test('the same states show the same texts and cards as on the desktop', async ()
 });
 
 test("the first cards of a run are the desktop's first cards", async () => {
-    const { context, page } = await openSite(browser, server);
+    const { context, page } = await openSite(shared.browser, shared.server);
     await page.clock.runFor(2000);
     await compareShown(page, MENU, 'menu-cards');
     await context.close();

@@ -1,8 +1,8 @@
 // The learner's journeys through the site in a real browser, with real clicks and keys, read back
 // from the page. Expectations are the program's texts as the learner reads them.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { click, control, heard, launch, openSite, serve, shown } from './kit.mjs';
+import { click, control, heard, openSite, shown, siteAndBrowser } from './kit.mjs';
 
 const MENU = '初期メニュー';
 const DRILL = 'Form1';
@@ -38,20 +38,11 @@ async function typeOnKeypad(page, answer) {
     }
 }
 
-let server;
-let browser;
-before(async () => {
-    server = await serve();
-    browser = await launch();
-});
-after(async () => {
-    await browser.close();
-    await server.close();
-});
+const shared = siteAndBrowser();
 
 describe('the menu', () => {
     test('loads with no error, shows nothing for two seconds, then three cards and their sum', async () => {
-        const { context, page, trouble } = await openSite(browser, server);
+        const { context, page, trouble } = await openSite(shared.browser, shared.server);
         for (const place of ['Picture3', 'Picture4', 'Picture5']) {
             assert.equal((await shown(page, MENU, place)).card, '');
         }
@@ -142,7 +133,7 @@ describe('the drill', () => {
     ];
     for (const journey of journeys) {
         test(journey.what, async () => {
-            const { context, page, trouble } = await openSite(browser, server);
+            const { context, page, trouble } = await openSite(shared.browser, shared.server);
             await click(page, MENU, 'Command2'); // 練習問題をする
             assert.equal(await control(page, DRILL, 'Command2').evaluate((b) => b.matches(':focus')), true);
             await click(page, DRILL, journey.start);
@@ -164,7 +155,7 @@ describe('the drill', () => {
     }
 
     test('the clock shows the minutes and seconds since the start, every second', async () => {
-        const { context, page } = await openSite(browser, server);
+        const { context, page } = await openSite(shared.browser, shared.server);
         await click(page, MENU, 'Command2');
         await page.clock.runFor(3000);
         assert.deepEqual((await shown(page, DRILL, 'Picture7')).lines, []); // no run yet
@@ -175,7 +166,7 @@ describe('the drill', () => {
     });
 
     test('the close box returns to the menu, and the next visit starts afresh', async () => {
-        const { context, page } = await openSite(browser, server);
+        const { context, page } = await openSite(shared.browser, shared.server);
         await click(page, MENU, 'Command2');
         await click(page, DRILL, 'Command18');
         await page.locator(`#${DRILL}`).getByRole('button', { name: '閉じる' }).click();
@@ -188,7 +179,7 @@ describe('the drill', () => {
     });
 
     test('終了 ends the run and says so, with the way back to the menu', async () => {
-        const { context, page } = await openSite(browser, server);
+        const { context, page } = await openSite(shared.browser, shared.server);
         await click(page, MENU, 'Command2');
         await click(page, DRILL, 'Command3'); // 終了
         await page.getByText('終了しました。').waitFor();
@@ -201,7 +192,7 @@ describe('the drill', () => {
 
 describe('the explanation page', () => {
     test('an example shows its expression, explanation, rewriting and cards; Escape returns', async () => {
-        const { context, page, trouble } = await openSite(browser, server);
+        const { context, page, trouble } = await openSite(shared.browser, shared.server);
         await click(page, MENU, 'Command1'); // 考え方の説明を見る
         await click(page, PAGE, 'Command7'); // （負の数）ー（正の数）
         assert.deepEqual((await shown(page, PAGE, 'Picture1')).lines, ['(－３)－(＋５)']);

@@ -4,6 +4,7 @@ import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const root = fileURLToPath(new URL('../..', import.meta.url));
@@ -114,3 +115,17 @@ export async function heard(page, window, name) {
 }
 
 const CSS = { escape: (text) => text.replace(/([()])/g, '\\$1') };
+
+// The site served and the browser started once for a file's tests, both closed after them.
+export function siteAndBrowser() {
+    const shared = {};
+    before(async () => {
+        shared.server = await serve();
+        shared.browser = await launch();
+    });
+    after(async () => {
+        await shared.browser.close();
+        await shared.server.close();
+    });
+    return shared;
+}

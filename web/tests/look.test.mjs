@@ -1,12 +1,12 @@
 // The site's telling states as the learner sees them, compared pixel for pixel with reviewed
 // images in testing/approved/web-*.png. On a difference the shown image and a difference image go
 // to build-web/received/; after looking at them, scripts/approve web-NAME makes one the reference.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
-import { control, launch, openSite, root, serve } from './kit.mjs';
+import { control, openSite, root, siteAndBrowser } from './kit.mjs';
 
 const approved = join(root, 'testing', 'approved');
 const received = join(root, 'build-web', 'received');
@@ -37,19 +37,10 @@ async function matchesApproved(page, name) {
 // journeys press with the real pointer.
 const click = (page, window, name) => control(page, window, name).evaluate((button) => button.click());
 
-let server;
-let browser;
-before(async () => {
-    server = await serve();
-    browser = await launch();
-});
-after(async () => {
-    await browser.close();
-    await server.close();
-});
+const shared = siteAndBrowser();
 
 test('the menu before and after its first cards', async () => {
-    const { context, page } = await openSite(browser, server);
+    const { context, page } = await openSite(shared.browser, shared.server);
     await matchesApproved(page, 'web-menu-start');
     await page.clock.runFor(2000);
     await matchesApproved(page, 'web-menu-cards');
@@ -57,7 +48,7 @@ test('the menu before and after its first cards', async () => {
 });
 
 test('the drill: a wrong answer, then the hint and the clock', async () => {
-    const { context, page } = await openSite(browser, server);
+    const { context, page } = await openSite(shared.browser, shared.server);
     await click(page, '初期メニュー', 'Command2');
     await click(page, 'Form1', 'Command18');
     await click(page, 'Form1', 'Command7');
@@ -70,7 +61,7 @@ test('the drill: a wrong answer, then the hint and the clock', async () => {
 });
 
 test('the explanation page with its second example, and the closing screen', async () => {
-    const { context, page } = await openSite(browser, server);
+    const { context, page } = await openSite(shared.browser, shared.server);
     await click(page, '初期メニュー', 'Command1');
     await click(page, '説明ページ', 'Command2');
     await matchesApproved(page, 'web-explanation-example2');
@@ -83,7 +74,7 @@ test('the explanation page with its second example, and the closing screen', asy
 });
 
 test('a small screen shows the whole program, smaller and crisp', async () => {
-    const { context, page } = await openSite(browser, server, { width: 600, height: 800 });
+    const { context, page } = await openSite(shared.browser, shared.server, { width: 600, height: 800 });
     await page.clock.runFor(2000);
     await matchesApproved(page, 'web-menu-narrow');
     await context.close();

@@ -1,22 +1,13 @@
 // The site as a school would host it: static files that ask for nothing beyond themselves, keep
 // nothing on the device but the site itself for offline use, and are read by screen readers.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { click, control, launch, openSite, serve } from './kit.mjs';
+import { click, control, openSite, siteAndBrowser } from './kit.mjs';
 
-let server;
-let browser;
-before(async () => {
-    server = await serve();
-    browser = await launch();
-});
-after(async () => {
-    await browser.close();
-    await server.close();
-});
+const shared = siteAndBrowser();
 
 test('the page allows only itself, and a run breaks none of it', async () => {
-    const { context, page, trouble } = await openSite(browser, server);
+    const { context, page, trouble } = await openSite(shared.browser, shared.server);
     const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
     assert.match(policy, /default-src 'self'/);
     assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|\*/);
@@ -39,9 +30,9 @@ test('the page allows only itself, and a run breaks none of it', async () => {
 });
 
 test('once loaded, it works without a network, from its service worker', async () => {
-    const context = await browser.newContext({ viewport: { width: 792, height: 569 } });
+    const context = await shared.browser.newContext({ viewport: { width: 792, height: 569 } });
     const page = await context.newPage();
-    await page.goto(server.url);
+    await page.goto(shared.server.url);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.reload(); // the worker now answers the page's own requests
     await control(page, '初期メニュー', 'Command1').waitFor();
@@ -57,20 +48,20 @@ test('once loaded, it works without a network, from its service worker', async (
 });
 
 test('it installs as an app: a manifest with the program\'s icon', async () => {
-    const { context, page } = await openSite(browser, server);
-    const manifest = await (await page.request.get(`${server.url}manifest.webmanifest`)).json();
+    const { context, page } = await openSite(shared.browser, shared.server);
+    const manifest = await (await page.request.get(`${shared.server.url}manifest.webmanifest`)).json();
     assert.equal(manifest.display, 'standalone');
     const sizes = manifest.icons.map((icon) => icon.sizes);
     assert.ok(sizes.includes('192x192') && sizes.includes('512x512'));
     for (const icon of manifest.icons) {
-        const response = await page.request.get(`${server.url}${icon.src}`);
+        const response = await page.request.get(`${shared.server.url}${icon.src}`);
         assert.equal(response.status(), 200, icon.src);
     }
     await context.close();
 });
 
 test('screen readers get names, and hear the problem, the verdict and the count change', async () => {
-    const { context, page } = await openSite(browser, server);
+    const { context, page } = await openSite(shared.browser, shared.server);
     await click(page, '初期メニュー', 'Command2');
     const drill = page.locator('#Form1');
     assert.equal(await drill.getByRole('dialog').getAttribute('aria-label'), '練習問題');
@@ -89,7 +80,7 @@ test('screen readers get names, and hear the problem, the verdict and the count 
 });
 
 test('the focus shows: a mark at least 2 px wide on the focused button', async () => {
-    const { context, page } = await openSite(browser, server);
+    const { context, page } = await openSite(shared.browser, shared.server);
     await page.keyboard.press('Tab');
     const focused = await page.evaluate(() => {
         let at = document.activeElement;
