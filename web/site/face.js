@@ -267,6 +267,16 @@
         return win;
     }
 
+    // Runs once the window's style sheet is in force, also where it came at once from the cache.
+    function whenStyled(win, then) {
+        const link = win.root.querySelector('link');
+        if (link.sheet) {
+            then();
+        } else {
+            link.addEventListener('load', then, { once: true });
+        }
+    }
+
     // Captions are fitted once the window's style sheet is in force.
     function fitCaptions(win) {
         for (const row of win.layout.controls) {
@@ -354,7 +364,7 @@
             menu.host.inert = true; // modal: the menu takes no input until this one closes
         }
         drawAllPanels();
-        win.root.querySelector('link').addEventListener('load', () => fitCaptions(win));
+        whenStyled(win, () => fitCaptions(win));
         startTimer(name);
         firstFocus(win);
     }
@@ -438,7 +448,7 @@
         document.title = 'ミトランメニュー';
         send('cd_start');
         const menu = buildWindow(MENU);
-        menu.root.querySelector('link').addEventListener('load', () => fitCaptions(menu));
+        whenStyled(menu, () => fitCaptions(menu));
         drawAllPanels();
         startTimer(MENU);
         firstFocus(menu);
