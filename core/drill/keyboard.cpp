@@ -38,6 +38,31 @@ KeyOutcome outcomeOf(const KeyPress& key) {
     return {.button = key.autoRepeat ? nullptr : button, .taken = true};
 }
 
+namespace {
+// The same key, whatever the press or release says of it.
+std::string keyOf(const KeyPress& key) {
+    return key.named == KeyPress::Named::Other ? key.text
+                                               : "#" + std::to_string(static_cast<int>(key.named));
+}
+} // namespace
+
+KeyOutcome HeldKeys::press(KeyPress key) {
+    const std::string which = keyOf(key);
+    const bool stillDown = !down_.insert(which).second;
+    const bool releasedThisMoment =
+        key.time != 0 && key.time == releasedAt_ && which == lastReleased_;
+    if (stillDown || releasedThisMoment) {
+        key.autoRepeat = true;
+    }
+    return outcomeOf(key);
+}
+
+void HeldKeys::release(const KeyPress& key) {
+    lastReleased_ = keyOf(key);
+    releasedAt_ = key.time;
+    down_.erase(lastReleased_);
+}
+
 std::string keyboardHint(std::string_view button) {
     const std::string prefix = "キーボード: ";
     for (const KeypadKey& k : keypad) {

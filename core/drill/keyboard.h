@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@ struct KeyPress {
     std::string text{};       // the character typed, in UTF-8; empty for keys that type none
     bool withCommand = false; // Control, Alt or Meta held: a shortcut, not typing
     bool autoRepeat = false;  // sent again by the system while the key is held down
+    unsigned long time = 0;   // when, in the window system's milliseconds; 0 where unknown
 };
 
 // What the drill makes of a key press.
@@ -22,6 +24,22 @@ struct KeyOutcome {
 };
 
 KeyOutcome outcomeOf(const KeyPress& key);
+
+// The drill's keyboard over time: a key held down acts once. Window systems repeat a held key in
+// different ways: a press flagged as repeated; another press of a key that was never let go; or
+// (X11) a release and a press at the same moment. None of them acts.
+class HeldKeys {
+  public:
+    KeyOutcome press(KeyPress key);
+    void release(const KeyPress& key);
+    // The window lost the keyboard: keys let go elsewhere are up.
+    void forget() { down_.clear(); }
+
+  private:
+    std::set<std::string> down_;
+    std::string lastReleased_;
+    unsigned long releasedAt_ = 0;
+};
 
 // The tooltip that names the keyboard key of a button, or an empty text where it has none.
 std::string keyboardHint(std::string_view button);

@@ -64,6 +64,64 @@ TEST(DrillKeyboard, OtherKeysShortcutsAndHeldKeysPressNothing) {
     EXPECT_FALSE(drill::outcomeOf({.text = "3", .withCommand = true}).taken);
 }
 
+// Held down under X11, a key may come back as a release and a press at the same moment, with no
+// repeat flag: that press is a repeat. A new press comes later.
+TEST(DrillKeyboard, AReleaseAndPressAtTheSameMomentIsTheKeyHeldDown) {
+    const struct {
+        const char* what;
+        KeyPress first; // pressed, then let go at the release's time
+        KeyPress release;
+        KeyPress press;
+        const char* button;
+    } cases[] = {
+        {"repeated at the moment of release",
+         {.named = Named::Return, .time = 4000},
+         {.named = Named::Return, .time = 5000},
+         {.named = Named::Return, .time = 5000},
+         ""},
+        {"pressed again later",
+         {.named = Named::Return, .time = 4000},
+         {.named = Named::Return, .time = 5000},
+         {.named = Named::Return, .time = 5090},
+         "Command4"},
+        {"another key at the same moment",
+         {.text = "3", .time = 4000},
+         {.text = "3", .time = 5000},
+         {.named = Named::Return, .time = 5000},
+         "Command4"},
+        {"a digit held down",
+         {.text = "3", .time = 6000},
+         {.text = "3", .time = 7000},
+         {.text = "3", .time = 7000},
+         ""},
+        {"no time known",
+         {.named = Named::Return},
+         {.named = Named::Return},
+         {.named = Named::Return},
+         "Command4"},
+    };
+    for (const auto& c : cases) {
+        drill::HeldKeys keys;
+        EXPECT_NE(keys.press(c.first).button, nullptr) << c.what; // the first press acts
+        keys.release(c.release);
+        const drill::KeyOutcome outcome = keys.press(c.press);
+        EXPECT_EQ(outcome.button ? outcome.button : "", std::string(c.button)) << c.what;
+        EXPECT_TRUE(outcome.taken) << c.what;
+    }
+}
+
+TEST(DrillKeyboard, APressOfAKeyNeverLetGoIsTheKeyHeldDown) {
+    const KeyPress three{.text = "3", .time = 100};
+    drill::HeldKeys keys;
+    EXPECT_EQ(keys.press(three).button, std::string("Command9"));
+    EXPECT_EQ(keys.press({.text = "3", .time = 140}).button, nullptr); // still down
+    EXPECT_EQ(keys.press({.text = "4", .time = 150}).button, std::string("Command10"));
+    keys.release({.text = "3", .time = 200});
+    EXPECT_EQ(keys.press({.text = "3", .time = 300}).button, std::string("Command9"));
+    keys.forget(); // the window lost the keyboard while 3 and 4 were down
+    EXPECT_EQ(keys.press({.text = "4", .time = 400}).button, std::string("Command10"));
+}
+
 TEST(DrillKeyboard, ButtonsWithAKeyNameItInTheirHint) {
     EXPECT_EQ(drill::keyboardHint("Command9"), "キーボード: 3");
     EXPECT_EQ(drill::keyboardHint("Command5"), "キーボード: +");

@@ -87,6 +87,17 @@ done
 check "hint caption is magenta" has_colour "#FF00FF" 400 440 321 25
 check "clock shows the elapsed time" has_colour "#008080" 618 170 125 29
 
+# A digit held down for two seconds, with the X server repeating it, types once: the answer panel
+# shows one digit, and nothing to the right of it.
+click "$drill" 244 292 # CLS（訂正）
+xdotool keydown 7
+sleep 2
+xdotool keyup 7
+sleep 0.3
+shoot "$drill"
+check "a held digit is typed" has_colour "#000080" 10 194 34 53
+check "a held digit is typed once" bash -c "! grep -qx '#000080' <<<'$(colours_in 46 194 80 53)'"
+
 wmctrl -i -c "$drill" # the close box
 check "drill closes with its close box" gone "Form1"
 

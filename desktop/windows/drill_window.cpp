@@ -43,6 +43,7 @@ drill::KeyPress keyPress(const QKeyEvent& event) {
         .withCommand =
             (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0,
         .autoRepeat = event.isAutoRepeat(),
+        .time = event.timestamp(),
     };
 }
 
@@ -69,8 +70,20 @@ void DrillWindow::endProgram() {
     program::end();
 }
 
+void DrillWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        heldKeys_.forget();
+    }
+    QDialog::changeEvent(event);
+}
+
+void DrillWindow::keyReleaseEvent(QKeyEvent* event) {
+    heldKeys_.release(keyPress(*event));
+    QDialog::keyReleaseEvent(event);
+}
+
 void DrillWindow::keyPressEvent(QKeyEvent* event) {
-    const drill::KeyOutcome outcome = drill::outcomeOf(keyPress(*event));
+    const drill::KeyOutcome outcome = heldKeys_.press(keyPress(*event));
     if (outcome.button) {
         QPushButton& key = button(*this, QString::fromUtf8(outcome.button));
         key.click();

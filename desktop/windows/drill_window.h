@@ -28,6 +28,8 @@ class DrillWindow : public QDialog, private host::WindowHost {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void openWindow(host::Window) override {} // the drill opens no window
@@ -36,6 +38,7 @@ class DrillWindow : public QDialog, private host::WindowHost {
 
     QtTextMeasure measure_;
     drill::Drill drill_;
+    drill::HeldKeys heldKeys_;
     QTimer* timer1_;
 };
 
