@@ -18,7 +18,7 @@ namespace web {
 // their layouts name them: "初期メニュー", "Form1", "説明ページ".
 class Program {
   public:
-    // Called by the page: each keeps the window it names.
+    // A new run: the menu, with nothing shown until its first tick.
     Program();
     ~Program();
     Program(const Program&) = delete;
@@ -30,13 +30,12 @@ class Program {
     void close(const std::string& window);
     // The panels that changed since the last call, as JSON for the page to draw.
     std::string takeChanges();
-    bool isOpen(const std::string& window) const;
-    bool hasEnded() const { return ended_; }
 
   private:
     class Host;
     class Watch;
 
+    bool isOpen(const std::string& window) const;
     void open(host::Window window);
     void watch(const std::string& window, const panels::PanelSet& set);
     // Windows are let go of only once the handler that closed them has returned.
