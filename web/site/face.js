@@ -262,7 +262,9 @@
         const [x, y] = PLACES[name];
         host.style.left = `${x}px`;
         host.style.top = `${y}px`;
-        const win = { host, root, frame, layout, byName, panels, timer: null };
+        // Shown once its style sheet is in force: never a moment of unplaced controls.
+        host.style.visibility = 'hidden';
+        const win = { host, root, layout, byName, panels, timer: null };
         windows.set(name, win);
         return win;
     }
@@ -270,10 +272,14 @@
     // Runs once the window's style sheet is in force, also where it came at once from the cache.
     function whenStyled(win, then) {
         const link = win.root.querySelector('link');
-        if (link.sheet) {
+        const show = () => {
+            win.host.style.visibility = '';
             then();
+        };
+        if (link.sheet) {
+            show();
         } else {
-            link.addEventListener('load', then, { once: true });
+            link.addEventListener('load', show, { once: true });
         }
     }
 
@@ -364,9 +370,11 @@
             menu.host.inert = true; // modal: the menu takes no input until this one closes
         }
         drawAllPanels();
-        whenStyled(win, () => fitCaptions(win));
         startTimer(name);
-        firstFocus(win);
+        whenStyled(win, () => {
+            fitCaptions(win);
+            firstFocus(win); // a hidden control could not take the focus
+        });
     }
 
     function closeWindow(name) {
@@ -448,10 +456,12 @@
         document.title = 'ミトランメニュー';
         send('cd_start');
         const menu = buildWindow(MENU);
-        whenStyled(menu, () => fitCaptions(menu));
         drawAllPanels();
         startTimer(MENU);
-        firstFocus(menu);
+        whenStyled(menu, () => {
+            fitCaptions(menu);
+            firstFocus(menu);
+        });
     }
 
     // Every card face, loaded once before the first one is shown.

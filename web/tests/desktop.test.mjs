@@ -30,6 +30,7 @@ before(() => {
 
 // Where a control stands in its window's client area, as the page lays it out.
 async function boxesOf(page, window) {
+    await page.locator(`#${window}`).waitFor({ state: 'visible' });
     return page.locator(`#${window}`).evaluate((host) => {
         const client = host.shadowRoot.querySelector('.client').getBoundingClientRect();
         const boxes = {};
