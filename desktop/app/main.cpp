@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::noPrivateSessionBus();
+    app::noFolderMade();
     // A saved desktop session must not start the drill again at the next login.
     qunsetenv("SESSION_MANAGER");
     app::guardWindowSystemStart();

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace app {
@@ -27,8 +29,12 @@ struct HeldMessage {
     QString text;
 };
 QList<HeldMessage>* held = nullptr;
+bool noRuntimeFolder = false;
 
 void duringStart(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (noRuntimeFolder && message.startsWith(QLatin1String("QStandardPaths: "))) {
+        return; // Qt finding no runtime folder where the program saw to it that it finds none
+    }
     if (type != QtFatalMsg) {
         held->append({type, QByteArray(context.category), message});
         return;
@@ -202,6 +208,31 @@ void openClosedStandardDescriptors() {
             open("/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY);
         }
     }
+#endif
+}
+
+void noFolderMade() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    const RuntimePlace place{
+        .variable = [](const std::string& name) {
+            return qEnvironmentVariable(name.c_str()).toStdString();
+        },
+        .userId = static_cast<unsigned>(geteuid()),
+        .isPrivateFolder = [](const std::string& path) {
+            struct stat facts {};
+            return lstat(path.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode) &&
+                   facts.st_uid == geteuid() && (facts.st_mode & 0777) == 0700;
+        },
+    };
+    if (const auto folder = privateRuntimeFolder(place)) {
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(*folder));
+        return;
+    }
+    // Qt would make a runtime folder in the temporary directory and leave it there. The program
+    // keeps no files, so it has neither: where no folder can be made, none is.
+    qputenv("XDG_RUNTIME_DIR", "/dev/null");
+    qputenv("TMPDIR", "/dev/null");
+    noRuntimeFolder = true;
 #endif
 }
 

@@ -39,6 +39,10 @@ void showMissingFont(QWidget& window);
 // that nothing the program or Qt writes to them lands in another file or in the display's socket.
 void openClosedStandardDescriptors();
 
+// Keeps the window system from making a runtime folder: points it at the session's (or the login
+// manager's) where XDG_RUNTIME_DIR names none, and at nowhere where there is none.
+void noFolderMade();
+
 // Where the session announces no D-Bus session bus, keeps the window system from starting one of
 // its own that would outlive the program.
 void noPrivateSessionBus();

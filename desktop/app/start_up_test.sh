@@ -111,4 +111,64 @@ ends_from_its_end_button "SESSION_MANAGER set" \
 check "SESSION_MANAGER set: nothing said of session management ($(cat "$work/session-stderr"))" \
     bash -c "! grep -qi 'session management' '$work/session-stderr'"
 
+# --- a whole session under strace: nothing written, no socket but the display's and the bus's --
+# Run twice without XDG_RUNTIME_DIR: once where the login manager made /run/user/<id>, once where
+# nothing did (then Qt would make a runtime folder in /tmp).
+whole_session() { # name, then the environment's command
+    local name="$1" menu drill page
+    shift
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 --address="unix:path=$work/bus" \
+        3>"$work/bus-address" 4>"$work/bus-pid"
+    pids+=("$(cat "$work/bus-pid")")
+    # (A leak check cannot run under a tracer: the sanitized build leaves it out here.)
+    "$@" DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$work/bus-address")" QT_QPA_PLATFORM=xcb \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -o "$work/trace" -e trace=%file,%network,%ipc "$program" 2>"$work/session-stderr" &
+    pids+=($!)
+    local traced=$!
+    menu=$(window_titled "ミトランメニュー" || true)
+    sleep 2.3 # the demonstration's first cards
+    xdotool mousemove --window "$menu" 564 88 click 1 # 練習問題をする
+    drill=$(window_titled "Form1" || true)
+    for at in "304 24" "92 460" "244 348" "440 288" "244 292"; do # start, 9, check, hint, CLS
+        # shellcheck disable=SC2086
+        xdotool mousemove --window "$drill" $at click 1
+        sleep 0.3
+    done
+    wmctrl -i -c "$drill"
+    xdotool mousemove --window "$menu" 564 40 click 1 # 考え方の説明を見る
+    page=$(window_titled "計算説明ページ" || true)
+    xdotool mousemove --window "$page" 296 96 click 1
+    sleep 0.3
+    xdotool mousemove --window "$page" 604 32 click 1
+    sleep 0.3
+    xdotool mousemove --window "$menu" 564 136 click 1 # 終了する
+    wait "$traced"
+    local status=$?
+    check "$name: the session ran to its end button (status $status)" \
+        test -n "$page" -a "$status" -eq 0
+    local written connected
+    written=$(grep -E '^[0-9]+ +((mkdir|rename|unlink|rmdir|link|symlink|mknod)(at2?)?|creat|truncate)\(|^[0-9]+ +open(at)?\(.*(O_WRONLY|O_RDWR|O_CREAT)' \
+        "$work/trace" | grep -Ev '"/dev/null"|= -1 ' || true)
+    connected=$(grep -E 'connect\(' "$work/trace" | grep -v '= -1 ' |
+        grep -Ev "sun_path=@?\"(/tmp/.X11-unix/X${DISPLAY#:}|$work/bus)\"" || true)
+    check "$name: nothing opened for writing, made or removed: ${written:-none}" test -z "$written"
+    check "$name: no socket but the display's and the bus's: ${connected:-none}" test -z "$connected"
+    check "$name: nothing said ($(cat "$work/session-stderr"))" test ! -s "$work/session-stderr"
+    kill "$(cat "$work/bus-pid")" 2>/dev/null
+}
+if [[ "$(id -u)" -eq 0 ]]; then
+    login_folder="/run/user/0"
+    made_login_folder=no
+    if [[ ! -d "$login_folder" ]]; then
+        mkdir -p -m 0700 "$login_folder" && made_login_folder=yes
+    fi
+    whole_session "no XDG_RUNTIME_DIR, the login manager's folder" env -u XDG_RUNTIME_DIR
+    [[ "$made_login_folder" == yes ]] && rmdir "$login_folder"
+fi
+stray="${TMPDIR:-/tmp}/runtime-$(id -un)"
+if [[ ! -e "$stray" && ! -d "/run/user/$(id -u)" ]]; then
+    whole_session "no runtime folder at all" env -u XDG_RUNTIME_DIR
+    check "no runtime folder at all: none made in the temporary folder" test ! -e "$stray"
+fi
+
 report_checks

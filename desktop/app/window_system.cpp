@@ -121,4 +121,16 @@ std::optional<std::string> windowSystemProblem(const StartPlace& place) {
            "): " + joined(reasons, "; ") + "; run it inside a desktop session";
 }
 
+std::optional<std::string> privateRuntimeFolder(const RuntimePlace& place) {
+    const std::string given = place.variable("XDG_RUNTIME_DIR");
+    if (!given.empty() && place.isPrivateFolder(given)) {
+        return given;
+    }
+    const std::string loginManagers = "/run/user/" + std::to_string(place.userId);
+    if (place.isPrivateFolder(loginManagers)) {
+        return loginManagers;
+    }
+    return std::nullopt;
+}
+
 } // namespace app

@@ -25,4 +25,16 @@ std::vector<std::string> platformsTried(const StartPlace& place);
 // Why no window can open, in one line; nothing where one of the window systems may open one.
 std::optional<std::string> windowSystemProblem(const StartPlace& place);
 
+// The session's runtime folder as Qt needs to find it without making one: Qt creates a folder
+// wherever XDG_RUNTIME_DIR names none, or a folder in the temporary directory where it is unset.
+struct RuntimePlace {
+    std::function<std::string(const std::string&)> variable; // the environment
+    unsigned userId = 0;
+    std::function<bool(const std::string&)> isPrivateFolder; // a folder of the user's, mode 0700
+};
+
+// XDG_RUNTIME_DIR where it names a private folder, else the login manager's /run/user/<id>
+// where that is one; nothing where there is none.
+std::optional<std::string> privateRuntimeFolder(const RuntimePlace& place);
+
 } // namespace app

@@ -106,3 +106,38 @@ TEST(WindowSystem, OneLineWhereNoWindowCanOpenAndNoneWhereOneMay) {
         }
     }
 }
+
+TEST(WindowSystem, TheRuntimeFolderIsOneThatNeedsNoMaking) {
+    const std::set<std::string> privateFolders{"/run/user/1000", "/home/pupil/run"};
+    const struct {
+        const char* what;
+        std::map<std::string, std::string> environment;
+        unsigned userId;
+        std::optional<std::string> folder;
+    } cases[] = {
+        {"the session's own", {{"XDG_RUNTIME_DIR", "/home/pupil/run"}}, 1000, "/home/pupil/run"},
+        {"unset: the login manager's", {}, 1000, "/run/user/1000"},
+        {"naming no folder (or someone else's): the login manager's",
+         {{"XDG_RUNTIME_DIR", "/tmp/nosuch"}},
+         1000,
+         "/run/user/1000"},
+        {"unset, and the login manager made none for this user", {}, 1001, std::nullopt},
+        {"naming no folder, and none from the login manager",
+         {{"XDG_RUNTIME_DIR", "/tmp/nosuch"}},
+         1001,
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const app::RuntimePlace place{
+            .variable =
+                [&](const std::string& name) {
+                    const auto found = c.environment.find(name);
+                    return found == c.environment.end() ? std::string() : found->second;
+                },
+            .userId = c.userId,
+            .isPrivateFolder =
+                [&](const std::string& path) { return privateFolders.count(path) > 0; },
+        };
+        EXPECT_EQ(app::privateRuntimeFolder(place), c.folder) << c.what;
+    }
+}
