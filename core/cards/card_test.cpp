@@ -8,12 +8,12 @@ TEST(Cards, EveryCardHasItsSuitRankValueAndFace) {
         const char* spoken;
         const char* face;
     } cases[] = {
-        {-5, "ハートの5、−5", "minus5"},      {-4, "ハートの4、−4", "minus4"},
-        {-3, "ダイヤの3、−3", "minus3"},      {-2, "ダイヤの2、−2", "minus2"},
-        {-1, "ハートのエース、−1", "minus1"}, {0, "ジョーカー、0", "joker"},
-        {1, "スペードのエース、+1", "plus1"}, {2, "クラブの2、+2", "plus2"},
-        {3, "スペードの3、+3", "plus3"},      {4, "スペードの4、+4", "plus4"},
-        {5, "クラブの5、+5", "plus5"},
+        {-5, "ハートの5、マイナス5", "minus5"},      {-4, "ハートの4、マイナス4", "minus4"},
+        {-3, "ダイヤの3、マイナス3", "minus3"},      {-2, "ダイヤの2、マイナス2", "minus2"},
+        {-1, "ハートのエース、マイナス1", "minus1"}, {0, "ジョーカー、0", "joker"},
+        {1, "スペードのエース、プラス1", "plus1"}, {2, "クラブの2、プラス2", "plus2"},
+        {3, "スペードの3、プラス3", "plus3"},      {4, "スペードの4、プラス4", "plus4"},
+        {5, "クラブの5、プラス5", "plus5"},
     };
     for (const auto& c : cases) {
         const cards::Card& card = cards::card(c.value);

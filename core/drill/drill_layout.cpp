@@ -18,7 +18,7 @@ constexpr ControlRow controls[] = {
     {.name = "Command3", .kind = Kind::Button, .place = {608, 8, 105, 33}, .font = buttonFont, .caption = "終了"},
     {.name = "Label2", .kind = Kind::Label, .place = {16, 48, 65, 33}, .font = {21.75}, .text = 0x0000C0, .back = 0xFFFFC0, .caption = "問題"},
     {.name = "Picture6", .kind = Kind::Panel, .place = {88, 48, 57, 33}, .font = {21.75}, .text = 0x0000C0, .back = 0xFFFFC0, .spoken = "問題"},
-    {.name = "Picture2(0)", .kind = Kind::Panel, .place = {48, 88, 121, 57}, .font = {36}, .text = 0x000040, .back = 0xFFFFFF, .spoken = "問題の式", .announced = true},
+    {.name = "Picture2(0)", .kind = Kind::Panel, .place = {48, 88, 121, 57}, .font = {36}, .text = 0x000040, .back = 0xFFFFFF, .spoken = "問題の式", .announced = true, .expression = true},
     {.name = "Picture2(1)", .kind = Kind::Panel, .place = {168, 88, 121, 57}, .font = {36}, .text = 0x000040, .back = 0xFFFFFF},
     {.name = "Picture2(2)", .kind = Kind::Panel, .place = {288, 88, 121, 57}, .font = {36}, .text = 0x000040, .back = 0xFFFFFF},
     {.name = "Picture2(3)", .kind = Kind::Panel, .place = {408, 88, 121, 57}, .font = {36}, .text = 0x000040, .back = 0xFFFFFF},

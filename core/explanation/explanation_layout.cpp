@@ -22,7 +22,7 @@ constexpr ControlRow controls[] = {
     {.name = "Command8", .kind = Kind::Button, .place = {552, 120, 161, 33}, .font = exampleFont, .caption = "（負の数）－（負の数）"},
     {.name = "Command9", .kind = Kind::Button, .place = {504, 16, 201, 33}, .font = {12, bold}, .caption = "メニューページに戻る"},
     {.name = "Label1", .kind = Kind::Label, .place = {16, 16, 473, 41}, .font = {21.75}, .text = 0x0000FF, .back = 0xFFFFC0, .caption = "下ボタンをクリックして説明をみましょう"},
-    {.name = "Picture1", .kind = Kind::Panel, .place = {48, 176, 305, 81}, .font = {36}, .text = 0x008000, .back = 0xFFFFC0, .spoken = "式", .announced = true},
+    {.name = "Picture1", .kind = Kind::Panel, .place = {48, 176, 305, 81}, .font = {36}, .text = 0x008000, .back = 0xFFFFC0, .spoken = "式", .announced = true, .expression = true},
     {.name = "Picture2", .kind = Kind::Panel, .place = {352, 176, 425, 153}, .font = {18}, .text = 0xFF0000, .back = 0xFFFFC0, .announced = true},
     {.name = "Picture3", .kind = Kind::Panel, .place = {40, 264, 305, 65}, .font = {36, bold}, .text = 0x000080, .back = 0xFFFFC0, .spoken = "書き直した式", .announced = true},
     {.name = "Picture4", .kind = Kind::CardPlace, .place = {80, 336, 105, 145}, .back = 0xFFFFC0, .border = Border::Sunken},

@@ -82,14 +82,15 @@ TEST_F(ExplanationPageTest, SameExampleTwiceDoesNotDoubleTheLines) {
 
 TEST_F(ExplanationPageTest, TheExampleIsHeardWithItsCards) {
     page.press("Command6"); // （正の数）－（負の数）
-    EXPECT_EQ(panel("Picture1").spokenText(), "式 (＋３)－(－５)");
+    // The signs in words, read as a teacher reads them: no punctuation setting loses them.
+    EXPECT_EQ(panel("Picture1").spokenText(), "式 プラス３ ひく マイナス５");
     // Runs of blanks, the ideographic ones too, are heard as one pause.
     EXPECT_EQ(panel("Picture2").spokenText(),
               "＜説明＞ 赤ﾄﾗﾝﾌﾟの５をとられることです。 "
               "つまり５だけ得をすることですから 次のように考えましょう。");
-    EXPECT_EQ(panel("Picture3").spokenText(), "書き直した式 ＝ ＋３ ＋５");
-    EXPECT_EQ(panel("Picture4").spokenText(), "スペードの3、+3");
-    EXPECT_EQ(panel("Picture5").spokenText(), "クラブの5、+5");
+    EXPECT_EQ(panel("Picture3").spokenText(), "書き直した式 イコール プラス３ プラス５");
+    EXPECT_EQ(panel("Picture4").spokenText(), "スペードの3、プラス3");
+    EXPECT_EQ(panel("Picture5").spokenText(), "クラブの5、プラス5");
 }
 
 TEST_F(ExplanationPageTest, BackButtonClosesThePage) {

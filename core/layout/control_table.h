@@ -73,6 +73,7 @@ struct ControlRow {
     bool wordWrap = false;
     const char* spoken = ""; // panels: what a screen reader calls it, before what it shows
     bool announced = false;  // panels: a change is told to screen readers wherever the focus is
+    bool expression = false; // panels: shows a chain of terms, read with its operations
 };
 
 struct WindowLayout {

@@ -2,6 +2,7 @@
 
 #include "core/panels/colours.h"
 #include "core/rules/number_text.h"
+#include "core/rules/spoken_reading.h"
 
 namespace panels {
 
@@ -102,11 +103,14 @@ std::string Panel::spokenText() const {
             spoken += (spoken.empty() ? "" : " ") + part;
         }
     };
-    add(row_.spoken);
-    add(shownText());
+    std::string shown = shownText();
     for (const Panel* other : readAlso_) {
-        add(other->shownText());
+        shown += " " + other->shownText();
     }
+    // Signs and brackets in words: no punctuation setting of a screen reader drops them.
+    add(row_.spoken);
+    add(numbers::spokenReading(shown, row_.expression ? numbers::Reading::Expression
+                                                      : numbers::Reading::Numbers));
     return spoken;
 }
 

@@ -151,7 +151,11 @@ TEST(SpokenText, BlanksIdeographicOnesTooAreHeardAsOnePause) {
 
 TEST(SpokenText, PanelsReadTogetherSpeakThroughTheFirstUnderItsLabel) {
     constexpr ControlRow rows[] = {
-        {.name = "A", .kind = Kind::Panel, .place = {0, 0, 100, 100}, .spoken = "問題の式"},
+        {.name = "A",
+         .kind = Kind::Panel,
+         .place = {0, 0, 100, 100},
+         .spoken = "問題の式",
+         .expression = true},
         {.name = "B", .kind = Kind::Panel, .place = {0, 0, 100, 100}},
         {.name = "C", .kind = Kind::CardPlace, .place = {0, 0, 100, 100}},
     };
@@ -164,11 +168,12 @@ TEST(SpokenText, PanelsReadTogetherSpeakThroughTheFirstUnderItsLabel) {
     EXPECT_EQ(set["A"].spokenText(), "問題の式");
     set["A"].printLine("-(- 3)");
     set["B"].printLine("+  7");
-    EXPECT_EQ(set["A"].spokenText(), "問題の式 -(- 3) + 7");
+    // One chain across the panels: the second term's sign is an operation.
+    EXPECT_EQ(set["A"].spokenText(), "問題の式 マイナス マイナス3 たす 7");
     EXPECT_TRUE(set["B"].isReadByAnother());
     EXPECT_FALSE(set["A"].isReadByAnother());
     EXPECT_EQ(set["C"].spokenText(), ""); // an empty card place says nothing
     set["C"].setPicture(&cards::card(-4));
-    EXPECT_EQ(set["C"].spokenText(), "ハートの4、−4");
+    EXPECT_EQ(set["C"].spokenText(), "ハートの4、マイナス4");
     EXPECT_TRUE(set["C"].isCardPlace());
 }

@@ -56,12 +56,12 @@ TEST_F(AccessibilityTest, DrillPanelsSayWhatTheyShowUnderTheirLabels) {
     click(window, "Command19");
 
     EXPECT_EQ(heard(window, "Picture6"), "問題 1");
-    EXPECT_EQ(heard(window, "Picture2(0)"), "問題の式 -(- 3) +(- 5)");
-    EXPECT_EQ(heard(window, "Picture4"), "解答欄 -2");
+    EXPECT_EQ(heard(window, "Picture2(0)"), "問題の式 マイナス マイナス3 たす マイナス5");
+    EXPECT_EQ(heard(window, "Picture4"), "解答欄 マイナス2");
     EXPECT_EQ(heard(window, "Picture5"), "答えを判定 正解です 次の問題に挑戦しよう！");
     EXPECT_EQ(heard(window, "Picture7"), "経過時間 0分 25秒");
     EXPECT_EQ(heard(window, "Picture8"), "正答数 1");
-    EXPECT_EQ(heard(window, "Picture9"), "ヒント + 3 -5");
+    EXPECT_EQ(heard(window, "Picture9"), "ヒント プラス3 マイナス5");
     EXPECT_EQ(heard(window, "Picture14"), "赤字、黒字を集めて合わせる");
     for (const char* name : {"Picture6", "Picture2(0)", "Picture4", "Picture5", "Picture7",
                              "Picture8", "Picture9", "Picture14"}) {
@@ -114,20 +114,20 @@ TEST_F(AccessibilityTest, CardPlacesNameTheirCardAndNothingWhenEmpty) {
         draws.addIndex(v + 5, 11);
     }
     menu.demoTick();
-    EXPECT_EQ(heard(menu, "Picture3"), "ハートの4、−4");
+    EXPECT_EQ(heard(menu, "Picture3"), "ハートの4、マイナス4");
     EXPECT_EQ(heard(menu, "Picture4"), "ジョーカー、0");
-    EXPECT_EQ(heard(menu, "Picture5"), "クラブの5、+5");
-    EXPECT_EQ(heard(menu, "Picture6(0)"), "カードの和 -4 + 0 + 5 ＝ 1");
+    EXPECT_EQ(heard(menu, "Picture5"), "クラブの5、プラス5");
+    EXPECT_EQ(heard(menu, "Picture6(0)"), "カードの和 マイナス4 プラス0 プラス5 イコール 1");
 }
 
 TEST_F(AccessibilityTest, ExplanationPanelsReadTheExample) {
     desktop::ExplanationWindow page;
     click(page, "Command6"); // （正の数）－（負の数）
-    EXPECT_EQ(heard(page, "Picture1"), "式 (＋３)－(－５)");
+    EXPECT_EQ(heard(page, "Picture1"), "式 プラス３ ひく マイナス５");
     // Runs of blanks, the ideographic ones too, are heard as one pause.
     EXPECT_EQ(heard(page, "Picture2"), "＜説明＞ 赤ﾄﾗﾝﾌﾟの５をとられることです。 "
                                        "つまり５だけ得をすることですから 次のように考えましょう。");
-    EXPECT_EQ(heard(page, "Picture3"), "書き直した式 ＝ ＋３ ＋５");
-    EXPECT_EQ(heard(page, "Picture4"), "スペードの3、+3");
-    EXPECT_EQ(heard(page, "Picture5"), "クラブの5、+5");
+    EXPECT_EQ(heard(page, "Picture3"), "書き直した式 イコール プラス３ プラス５");
+    EXPECT_EQ(heard(page, "Picture4"), "スペードの3、プラス3");
+    EXPECT_EQ(heard(page, "Picture5"), "クラブの5、プラス5");
 }

@@ -120,13 +120,18 @@ def main():
     click(find(drill, "push button", "基本問題スタート"))
     problem = wait_for("the problem", lambda: find(drill, "label", starts="問題の式 "))
     expression = problem.name[len("問題の式 "):]
-    answer = eval(expression.replace(" ", ""))  # two terms such as +(- 3) -(+ 5): plain Python
+    # Heard with its signs in words, such as "マイナス マイナス3 たす マイナス5": written back as
+    # "--3+-5", plain Python.
+    for word, sign in (("プラス", "+"), ("マイナス", "-"), ("たす", "+"), ("ひく", "-")):
+        expression = expression.replace(word, sign)
+    answer = eval(expression.replace(" ", ""))
     check("problem number 1", find(drill, "label", "問題 1") is not None)
 
     keys = ["minus" if c == "-" else c for c in str(answer)]
     key(*keys)
     check("answer panel reads " + str(answer),
-          find(drill, "label", "解答欄 %d" % answer) is not None)
+          find(drill, "label", "解答欄 " + (("マイナス%d" % -answer) if answer < 0 else str(answer)))
+          is not None)
     heard_changes.clear()
     key("Return")
     verdict = "答えを判定 正解です 次の問題に挑戦しよう！"

@@ -201,7 +201,7 @@ describe('the explanation page', () => {
         assert.deepEqual((await shown(page, PAGE, 'Picture3')).lines, ['＝　－３　－５']);
         assert.equal((await shown(page, PAGE, 'Picture4')).card, 'minus3');
         assert.equal((await shown(page, PAGE, 'Picture5')).card, 'minus5');
-        assert.equal(await heard(page, PAGE, 'Picture5'), 'ハートの5、−5');
+        assert.equal(await heard(page, PAGE, 'Picture5'), 'ハートの5、マイナス5');
         await page.keyboard.press('Escape');
         assert.equal(await control(page, PAGE, 'Command7').count(), 0);
         await click(page, MENU, 'Command1');

@@ -72,7 +72,7 @@ test('screen readers get names, and hear the problem, the verdict and the count 
     }
     assert.equal(await control(page, 'Form1', 'Picture7').locator('.spoken').getAttribute('aria-live'), null);
     await click(page, 'Form1', 'Command18');
-    assert.match(await control(page, 'Form1', 'Picture2(0)').locator('.spoken').textContent(), /^問題の式 [-+]/);
+    assert.match(await control(page, 'Form1', 'Picture2(0)').locator('.spoken').textContent(), /^問題の式 (プラス|マイナス)/);
     // Every button is a real button named by its caption.
     await drill.getByRole('button', { name: '答え合わせ', exact: true }).click();
     assert.match(await control(page, 'Form1', 'Picture5').locator('.spoken').textContent(), /^答えを判定 (正解です|間違いです。)/);

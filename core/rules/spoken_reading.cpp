@@ -1,0 +1,132 @@
+#include "core/rules/spoken_reading.h"
+
+#include <algorithm>
+#include <array>
+
+namespace numbers {
+
+namespace {
+
+enum class Symbol { None, Plus, Minus, Open, Close, Equals, Digit, Blank };
+
+struct Spelling {
+    std::string_view text;
+    Symbol symbol;
+};
+
+// ASCII, full-width and mathematical forms alike.
+constexpr std::array<Spelling, 12> spellings{{
+    {"+", Symbol::Plus},
+    {"\uFF0B", Symbol::Plus},
+    {"-", Symbol::Minus},
+    {"\uFF0D", Symbol::Minus},
+    {"\u2212", Symbol::Minus},
+    {"(", Symbol::Open},
+    {"\uFF08", Symbol::Open},
+    {")", Symbol::Close},
+    {"\uFF09", Symbol::Close},
+    {"=", Symbol::Equals},
+    {"\uFF1D", Symbol::Equals},
+    {"\u3000", Symbol::Blank},
+}};
+
+// The symbol at the front of the text and how many bytes it takes.
+Symbol symbolAt(std::string_view text, std::size_t& length) {
+    const unsigned char first = static_cast<unsigned char>(text.front());
+    length = first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+    length = std::min(length, text.size());
+    if (first == ' ') {
+        return Symbol::Blank;
+    }
+    if (first >= '0' && first <= '9') {
+        return Symbol::Digit;
+    }
+    // Full-width digits: U+FF10 ... U+FF19.
+    if (text.size() >= 3 && first == 0xEF && static_cast<unsigned char>(text[1]) == 0xBC &&
+        static_cast<unsigned char>(text[2]) >= 0x90 &&
+        static_cast<unsigned char>(text[2]) <= 0x99) {
+        return Symbol::Digit;
+    }
+    for (const Spelling& spelling : spellings) {
+        if (text.starts_with(spelling.text)) {
+            length = spelling.text.size();
+            return spelling.symbol;
+        }
+    }
+    return Symbol::None;
+}
+
+void addWord(std::string& spoken, std::string_view word) {
+    if (!spoken.empty() && spoken.back() != ' ') {
+        spoken += ' ';
+    }
+    spoken += word;
+    spoken += ' ';
+}
+
+} // namespace
+
+std::string spokenReading(std::string_view shown, Reading reading) {
+    const bool expression = reading == Reading::Expression;
+    std::string spoken;
+    bool afterTerm = false;   // a digit or a closing bracket came last
+    bool signPending = false; // a sign word waits for its digits
+    for (std::size_t at = 0; at < shown.size();) {
+        std::size_t length = 1;
+        const Symbol symbol = symbolAt(shown.substr(at), length);
+        const std::string_view text = shown.substr(at, length);
+        at += length;
+        switch (symbol) {
+        case Symbol::Plus:
+        case Symbol::Minus: {
+            const bool operation = expression && afterTerm;
+            const bool plus = symbol == Symbol::Plus;
+            addWord(spoken, operation ? (plus ? "たす" : "ひく") : (plus ? "プラス" : "マイナス"));
+            signPending = !operation;
+            afterTerm = false;
+            break;
+        }
+        case Symbol::Open:
+            if (!expression) {
+                addWord(spoken, "かっこ");
+            }
+            afterTerm = false;
+            break;
+        case Symbol::Close:
+            if (!expression) {
+                addWord(spoken, "かっことじ");
+            }
+            afterTerm = true;
+            break;
+        case Symbol::Equals:
+            addWord(spoken, "イコール");
+            afterTerm = false;
+            signPending = false;
+            break;
+        case Symbol::Blank:
+            if (!spoken.empty() && spoken.back() != ' ') {
+                spoken += ' ';
+            }
+            break;
+        case Symbol::Digit:
+            if (signPending && spoken.ends_with(' ')) {
+                spoken.pop_back(); // the sign is read with its number: "マイナス3"
+            }
+            signPending = false;
+            spoken += text;
+            afterTerm = true;
+            break;
+        case Symbol::None:
+            signPending = false;
+            afterTerm = false;
+            spoken += text;
+            break;
+        }
+    }
+    while (!spoken.empty() && spoken.back() == ' ') {
+        spoken.pop_back();
+    }
+    return spoken;
+}
+
+} // namespace numbers
