@@ -13,6 +13,8 @@ class WindowHostLog final : public host::WindowHost {
     }
     void closeWindow() override { asked.push_back("close"); }
     void endProgram() override { asked.push_back("end program"); }
+    void announce(std::string_view text) override { announced.emplace_back(text); }
 
     std::vector<std::string> asked;
+    std::vector<std::string> announced;
 };

@@ -3,6 +3,7 @@
 #include "core/drill/drill_buttons.h"
 #include "core/drill/drill_layout.h"
 #include "core/panels/colours.h"
+#include "core/panels/spoken_changes.h"
 #include "core/rules/number_text.h"
 
 namespace drill {
@@ -20,7 +21,8 @@ Drill::Panels::Panels(const panels::PanelSet& set)
 
 Drill::Drill(outside::RandomSource& random, outside::TimeOfDay& timeOfDay,
              const panels::TextMeasure& measure, host::WindowHost& host)
-    : random_(random), timeOfDay_(timeOfDay), panels_(drillWindow, measure), panel_(panels_) {
+    : random_(random), timeOfDay_(timeOfDay), host_(host), panels_(drillWindow, measure),
+      panel_(panels_) {
     Panel::readTogether(panel_.terms); // the problem is heard as one expression
     Panel::readTogether(panel_.hintCells);
 
@@ -34,6 +36,10 @@ Drill::Drill(outside::RandomSource& random, outside::TimeOfDay& timeOfDay,
     buttons_.on(buttons::clearAnswer, [this] { clearAnswer(); });
     buttons_.on(buttons::check, [this] { check(); });
     buttons_.on(buttons::hint, [this] { hint(); });
+}
+
+void Drill::press(std::string_view button) {
+    panels::runAndTell(panels_, host_, [&] { buttons_.press(button); });
 }
 
 void Drill::start(ProblemKind kind) {

@@ -25,8 +25,8 @@ class Drill {
     Drill(const Drill&) = delete;
     Drill& operator=(const Drill&) = delete;
 
-    // A click on the named button.
-    void press(std::string_view button) { buttons_.press(button); }
+    // A click on the named button; what it changes is told to screen readers.
+    void press(std::string_view button);
     // Timer1, every 1000 ms: shows the time since the run was started.
     void clockTick();
     static constexpr int clockIntervalMs = 1000;
@@ -64,6 +64,7 @@ class Drill {
 
     outside::RandomSource& random_;
     outside::TimeOfDay& timeOfDay_;
+    host::WindowHost& host_;
     panels::PanelSet panels_;
     Panels panel_;
     host::Buttons buttons_;

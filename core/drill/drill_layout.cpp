@@ -17,7 +17,7 @@ constexpr ControlRow controls[] = {
     {.name = "Command1", .kind = Kind::Button, .place = {408, 8, 185, 33}, .font = buttonFont, .caption = "標準問題スタート"},
     {.name = "Command3", .kind = Kind::Button, .place = {608, 8, 105, 33}, .font = buttonFont, .caption = "終了"},
     {.name = "Label2", .kind = Kind::Label, .place = {16, 48, 65, 33}, .font = {21.75}, .text = 0x0000C0, .back = 0xFFFFC0, .caption = "問題"},
-    {.name = "Picture6", .kind = Kind::Panel, .place = {88, 48, 57, 33}, .font = {21.75}, .text = 0x0000C0, .back = 0xFFFFC0, .spoken = "問題"},
+    {.name = "Picture6", .kind = Kind::Panel, .place = {88, 48, 57, 33}, .font = {21.75}, .text = 0x0000C0, .back = 0xFFFFC0, .spoken = "問題", .announced = true},
     {.name = "Picture2(0)", .kind = Kind::Panel, .place = {48, 88, 121, 57}, .font = {36}, .text = 0x000040, .back = 0xFFFFFF, .spoken = "問題の式", .announced = true, .expression = true},
     {.name = "Picture2(1)", .kind = Kind::Panel, .place = {168, 88, 121, 57}, .font = {36}, .text = 0x000040, .back = 0xFFFFFF},
     {.name = "Picture2(2)", .kind = Kind::Panel, .place = {288, 88, 121, 57}, .font = {36}, .text = 0x000040, .back = 0xFFFFFF},
@@ -55,7 +55,7 @@ constexpr ControlRow controls[] = {
     {.name = "Picture11", .kind = Kind::Panel, .place = {160, 56, 73, 41}, .font = {27.75}, .back = 0xFFFFC0, .parent = "Frame1"},
     {.name = "Picture12", .kind = Kind::Panel, .place = {232, 56, 73, 41}, .font = {27.75}, .back = 0xFFFFC0, .parent = "Frame1"},
     {.name = "Picture13", .kind = Kind::Panel, .place = {304, 56, 73, 41}, .font = {27.75}, .back = 0xFFFFC0, .parent = "Frame1"},
-    {.name = "Picture14", .kind = Kind::Panel, .place = {32, 136, 321, 25}, .font = {15.75}, .text = 0xFF00FF, .back = 0xFFFFC0, .parent = "Frame1"},
+    {.name = "Picture14", .kind = Kind::Panel, .place = {32, 136, 321, 25}, .font = {15.75}, .text = 0xFF00FF, .back = 0xFFFFC0, .parent = "Frame1", .announced = true},
 };
 // clang-format on
 constexpr const char* focusOrder[] = {

@@ -399,3 +399,37 @@ TEST_F(DrillTest, ChangesReachThePanelThatShowsAndThePanelThatSpeaks) {
     EXPECT_EQ(counters["Picture4"].shown, 0);
     EXPECT_EQ(counters["Picture5"].spoken, 0);
 }
+
+// A screen reader is told, wherever its focus is, what each input changed: once, in one
+// announcement, and nothing where nothing shows.
+TEST_F(DrillTest, EachInputIsToldOnceWithWhatItChanged) {
+    scriptBasic(3, 7, 5, 5); // -(- 3) and +(- 5)
+    const struct {
+        std::function<void()> input;
+        Lines told;
+    } steps[] = {
+        {[&] { click("Command18"); },
+         {"問題 1、問題の式 マイナス マイナス3 たす マイナス5、正答数 0"}},
+        {[&] { type("-"); }, {"解答欄 マイナス"}},
+        {[&] { type("2"); }, {"解答欄 マイナス2"}},
+        {[&] { click("Command4"); }, {"答えを判定 正解です 次の問題に挑戦しよう！、正答数 1"}},
+        {[&] { click("Command4"); }, {"答えを判定 正解です 次の問題に挑戦しよう！、正答数 2"}},
+        {[&] { click("Command19"); }, {"ヒント プラス3 マイナス5、赤字、黒字を集めて合わせる"}},
+        {[&] { click("Command17"); }, {}}, // the answer and the verdict emptied: nothing to hear
+        {[&] {
+             type("5");
+             click("Command4");
+         },
+         {"解答欄 5", "答えを判定 間違いです。 再入力せよ（ヒント参照）。"}},
+        {[&] { click("Command4"); }, {"答えを判定 間違いです。 再入力せよ（ヒント参照）。"}},
+    };
+    for (const auto& step : steps) {
+        host.announced.clear();
+        step.input();
+        EXPECT_EQ(host.announced, step.told);
+    }
+    host.announced.clear();
+    time.pass(5);
+    drill.clockTick(); // the clock is seen, never told
+    EXPECT_EQ(host.announced, Lines{});
+}

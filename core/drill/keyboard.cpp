@@ -2,6 +2,7 @@
 
 #include "core/drill/drill_buttons.h"
 #include "core/drill/drill_layout.h"
+#include "core/rules/spoken_reading.h"
 
 namespace drill {
 
@@ -64,19 +65,23 @@ void HeldKeys::release(const KeyPress& key) {
 }
 
 std::string keyboardHint(std::string_view button) {
-    const std::string prefix = "キーボード: ";
+    auto hint = [](const std::string& keys) { return "キーボードでは " + keys + " キー"; };
     for (const KeypadKey& k : keypad) {
         if (button == k.name) {
-            return prefix + k.appends;
+            return hint(k.appends);
         }
     }
     if (button == buttons::clearAnswer) {
-        return prefix + "Backspace / Delete";
+        return hint("Backspace キーか Delete");
     }
     if (button == buttons::check) {
-        return prefix + "Enter";
+        return hint("Enter");
     }
     return {};
+}
+
+std::string spokenKeyboardHint(std::string_view button) {
+    return numbers::spokenReading(keyboardHint(button), numbers::Reading::Numbers);
 }
 
 } // namespace drill

@@ -43,5 +43,7 @@ class HeldKeys {
 
 // The tooltip that names the keyboard key of a button, or an empty text where it has none.
 std::string keyboardHint(std::string_view button);
+// The same for screen readers, its signs in words.
+std::string spokenKeyboardHint(std::string_view button);
 
 } // namespace drill

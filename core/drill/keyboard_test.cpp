@@ -123,9 +123,22 @@ TEST(DrillKeyboard, APressOfAKeyNeverLetGoIsTheKeyHeldDown) {
 }
 
 TEST(DrillKeyboard, ButtonsWithAKeyNameItInTheirHint) {
-    EXPECT_EQ(drill::keyboardHint("Command9"), "キーボード: 3");
-    EXPECT_EQ(drill::keyboardHint("Command5"), "キーボード: +");
-    EXPECT_EQ(drill::keyboardHint("Command17"), "キーボード: Backspace / Delete");
-    EXPECT_EQ(drill::keyboardHint("Command4"), "キーボード: Enter");
-    EXPECT_EQ(drill::keyboardHint("Command19"), "");
+    // Shown, and read by a screen reader as a sentence, its sign in words.
+    const struct {
+        const char* button;
+        const char* shown;
+        const char* heard;
+    } cases[] = {
+        {"Command9", "キーボードでは 3 キー", "キーボードでは 3 キー"},
+        {"Command5", "キーボードでは + キー", "キーボードでは プラス キー"},
+        {"Command6", "キーボードでは - キー", "キーボードでは マイナス キー"},
+        {"Command17", "キーボードでは Backspace キーか Delete キー",
+         "キーボードでは Backspace キーか Delete キー"},
+        {"Command4", "キーボードでは Enter キー", "キーボードでは Enter キー"},
+        {"Command19", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(drill::keyboardHint(c.button), c.shown) << c.button;
+        EXPECT_EQ(drill::spokenKeyboardHint(c.button), c.heard) << c.button;
+    }
 }

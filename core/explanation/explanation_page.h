@@ -17,8 +17,8 @@ class ExplanationPage {
     ExplanationPage(const ExplanationPage&) = delete;
     ExplanationPage& operator=(const ExplanationPage&) = delete;
 
-    // A click on the named button.
-    void press(std::string_view button) { buttons_.press(button); }
+    // A click on the named button; what it changes is told to screen readers.
+    void press(std::string_view button);
 
     const panels::PanelSet& panels() const { return panels_; }
 
@@ -31,6 +31,7 @@ class ExplanationPage {
     panels::Panel& rewritten_;
     panels::Panel& leftCard_;
     panels::Panel& rightCard_;
+    host::WindowHost& host_;
     host::Buttons buttons_;
 };
 

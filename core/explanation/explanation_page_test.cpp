@@ -86,7 +86,7 @@ TEST_F(ExplanationPageTest, TheExampleIsHeardWithItsCards) {
     EXPECT_EQ(panel("Picture1").spokenText(), "式 プラス３ ひく マイナス５");
     // Runs of blanks, the ideographic ones too, are heard as one pause.
     EXPECT_EQ(panel("Picture2").spokenText(),
-              "＜説明＞ 赤ﾄﾗﾝﾌﾟの５をとられることです。 "
+              "説明 赤ﾄﾗﾝﾌﾟの５をとられることです。 "
               "つまり５だけ得をすることですから 次のように考えましょう。");
     EXPECT_EQ(panel("Picture3").spokenText(), "書き直した式 イコール プラス３ プラス５");
     EXPECT_EQ(panel("Picture4").spokenText(), "スペードの3、プラス3");
@@ -96,4 +96,15 @@ TEST_F(ExplanationPageTest, TheExampleIsHeardWithItsCards) {
 TEST_F(ExplanationPageTest, BackButtonClosesThePage) {
     page.press("Command9");
     EXPECT_EQ(host.asked, Lines{"close"});
+}
+
+TEST_F(ExplanationPageTest, AnExampleIsToldAsOneAnnouncement) {
+    page.press("Command6"); // （正の数）－（負の数）
+    EXPECT_EQ(host.announced,
+              Lines{"式 プラス３ ひく マイナス５、説明 赤ﾄﾗﾝﾌﾟの５をとられることです。 "
+                    "つまり５だけ得をすることですから 次のように考えましょう。、"
+                    "書き直した式 イコール プラス３ プラス５"});
+    host.announced.clear();
+    page.press("Command9"); // back: nothing changed to hear
+    EXPECT_EQ(host.announced, Lines{});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // What a window's handlers ask of the face that shows it: the steps that reach beyond the window.
 namespace host {
 
@@ -14,6 +16,8 @@ class WindowHost {
     virtual void closeWindow() = 0;
     // Ends the whole program at once, from any window.
     virtual void endProgram() = 0;
+    // Tells screen readers, wherever their focus is, what an input changed: one announcement.
+    virtual void announce(std::string_view text) = 0;
 };
 
 } // namespace host

@@ -96,6 +96,18 @@ std::string Panel::shownText() const {
     return simplified(joined);
 }
 
+bool Panel::showsNothing() const {
+    if (!shownText().empty()) {
+        return false;
+    }
+    for (const Panel* other : readAlso_) {
+        if (!other->shownText().empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string Panel::spokenText() const {
     std::string spoken;
     auto add = [&spoken](const std::string& part) {
@@ -121,7 +133,8 @@ void Panel::shownChanged() {
 }
 
 void Panel::spokenChanged() {
-    const Panel& speaker = speaker_ ? *speaker_ : *this;
+    Panel& speaker = speaker_ ? *speaker_ : *this;
+    ++speaker.spokenRevision_;
     if (speaker.observer_) {
         speaker.observer_->spokenChanged();
     }

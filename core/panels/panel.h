@@ -70,6 +70,10 @@ class Panel {
     std::string spokenText() const;
     static void readTogether(std::span<Panel* const> panels);
     bool isReadByAnother() const { return speaker_ != nullptr; }
+    // Counts the changes to what the panel says, clears and reprints of the same text included.
+    unsigned long spokenRevision() const { return spokenRevision_; }
+    // Nothing shows to be read: no text and no card, here or in the panels read with it.
+    bool showsNothing() const;
     bool isCardPlace() const { return row_.kind == layout::Kind::CardPlace; }
 
     void setObserver(PanelObserver* observer) { observer_ = observer; }
@@ -90,6 +94,7 @@ class Panel {
     Panel* speaker_ = nullptr;           // the panel that reads this one, if any
     std::vector<const Panel*> readAlso_; // the panels this one reads after its own text
     PanelObserver* observer_ = nullptr;
+    unsigned long spokenRevision_ = 0;
 };
 
 // Runs of blanks, ideographic ones too, as one blank, and none at either end: text as a screen

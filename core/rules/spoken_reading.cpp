@@ -7,7 +7,7 @@ namespace numbers {
 
 namespace {
 
-enum class Symbol { None, Plus, Minus, Open, Close, Equals, Digit, Blank };
+enum class Symbol { None, Plus, Minus, Open, Close, Equals, Digit, Blank, Quiet };
 
 struct Spelling {
     std::string_view text;
@@ -15,7 +15,7 @@ struct Spelling {
 };
 
 // ASCII, full-width and mathematical forms alike.
-constexpr std::array<Spelling, 12> spellings{{
+constexpr std::array<Spelling, 16> spellings{{
     {"+", Symbol::Plus},
     {"\uFF0B", Symbol::Plus},
     {"-", Symbol::Minus},
@@ -28,6 +28,12 @@ constexpr std::array<Spelling, 12> spellings{{
     {"=", Symbol::Equals},
     {"\uFF1D", Symbol::Equals},
     {"\u3000", Symbol::Blank},
+    // Angle brackets set a heading apart for the eye ("＜説明＞"); speech would take them
+    // for markup.
+    {"<", Symbol::Quiet},
+    {">", Symbol::Quiet},
+    {"\uFF1C", Symbol::Quiet},
+    {"\uFF1E", Symbol::Quiet},
 }};
 
 // The symbol at the front of the text and how many bytes it takes.
@@ -54,6 +60,19 @@ Symbol symbolAt(std::string_view text, std::size_t& length) {
         }
     }
     return Symbol::None;
+}
+
+// Whether the next symbol past blanks is a sign or a digit.
+bool aroundNumbers(std::string_view rest) {
+    while (!rest.empty()) {
+        std::size_t length = 1;
+        const Symbol symbol = symbolAt(rest, length);
+        if (symbol != Symbol::Blank) {
+            return symbol == Symbol::Plus || symbol == Symbol::Minus || symbol == Symbol::Digit;
+        }
+        rest.remove_prefix(length);
+    }
+    return false;
 }
 
 void addWord(std::string& spoken, std::string_view word) {
@@ -87,13 +106,19 @@ std::string spokenReading(std::string_view shown, Reading reading) {
             break;
         }
         case Symbol::Open:
-            if (!expression) {
+            // Around a sign or a number a bracket is part of the mathematics; around words it is
+            // prose, and read as prose is.
+            if (!aroundNumbers(shown.substr(at))) {
+                spoken += text;
+            } else if (!expression) {
                 addWord(spoken, "かっこ");
             }
             afterTerm = false;
             break;
         case Symbol::Close:
-            if (!expression) {
+            if (!(afterTerm || signPending)) {
+                spoken += text;
+            } else if (!expression) {
                 addWord(spoken, "かっことじ");
             }
             afterTerm = true;
@@ -103,6 +128,7 @@ std::string spokenReading(std::string_view shown, Reading reading) {
             afterTerm = false;
             signPending = false;
             break;
+        case Symbol::Quiet:
         case Symbol::Blank:
             if (!spoken.empty() && spoken.back() != ' ') {
                 spoken += ' ';

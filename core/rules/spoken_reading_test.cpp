@@ -41,7 +41,8 @@ TEST(SpokenReading, NumbersCardsAndTheExplanationKeepEverySignAndBracket) {
         {"＝　＋３　－５", "イコール プラス３ マイナス５"}, // a rewritten example
         {"　＋（＋　は　＋と考えましょう。", "プラス かっこ プラス は プラス と考えましょう。"},
         {"　－（＋　は　－と考えましょう。", "マイナス かっこ プラス は マイナス と考えましょう。"},
-        {"＜説明＞", "＜説明＞"},
+        {"＜説明＞", "説明"},                                         // not taken for markup
+        {"再入力せよ（ヒント参照）。", "再入力せよ（ヒント参照）。"}, // brackets of prose
         {"", ""},
     };
     for (const auto& c : cases) {

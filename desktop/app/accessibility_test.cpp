@@ -125,7 +125,7 @@ TEST_F(AccessibilityTest, ExplanationPanelsReadTheExample) {
     click(page, "Command6"); // （正の数）－（負の数）
     EXPECT_EQ(heard(page, "Picture1"), "式 プラス３ ひく マイナス５");
     // Runs of blanks, the ideographic ones too, are heard as one pause.
-    EXPECT_EQ(heard(page, "Picture2"), "＜説明＞ 赤ﾄﾗﾝﾌﾟの５をとられることです。 "
+    EXPECT_EQ(heard(page, "Picture2"), "説明 赤ﾄﾗﾝﾌﾟの５をとられることです。 "
                                        "つまり５だけ得をすることですから 次のように考えましょう。");
     EXPECT_EQ(heard(page, "Picture3"), "書き直した式 イコール プラス３ プラス５");
     EXPECT_EQ(heard(page, "Picture4"), "スペードの3、プラス3");

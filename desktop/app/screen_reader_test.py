@@ -115,7 +115,7 @@ def main():
     print_tree(menu)
 
     click(find(menu, "push button", "練習問題をする"))
-    drill = wait_for("the drill window", lambda: window("Form1"))
+    drill = wait_for("the drill window, named by what it is", lambda: window("練習問題"))
     check("problem number empty before a start", find(drill, "label", "問題") is not None)
     click(find(drill, "push button", "基本問題スタート"))
     problem = wait_for("the problem", lambda: find(drill, "label", starts="問題の式 "))
@@ -140,7 +140,7 @@ def main():
     pump(0.5)
     check("the verdict's change was announced", verdict in heard_changes)
     key("Escape")
-    check("Escape leaves the drill open", window("Form1") is not None)
+    check("Escape leaves the drill open", window("練習問題") is not None)
     print("problem: %s = %d" % (expression, answer))
     print_tree(drill)
 

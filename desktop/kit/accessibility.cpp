@@ -1,5 +1,6 @@
 #include "desktop/kit/accessibility.h"
 
+#include "desktop/kit/announcer.h"
 #include "desktop/kit/group_frame.h"
 #include "desktop/kit/picture_panel.h"
 #include "desktop/kit/shape.h"
@@ -44,6 +45,9 @@ class DecorationInterface final : public QAccessibleWidget {
 };
 
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
+    if (QAccessibleInterface* announcer = announcerInterface(object)) {
+        return announcer;
+    }
     if (auto* panel = qobject_cast<PicturePanel*>(object)) {
         return new PanelInterface(panel);
     }

@@ -117,6 +117,8 @@ void removeControls(QWidget& window) {
 void applyWindowLayout(QWidget& window, const layout::WindowLayout& layout) {
     window.setObjectName(qt(layout.name));
     window.setWindowTitle(qt(layout.title));
+    // Screen readers call the window by what it is, whatever its title bar says.
+    window.setAccessibleName(qt(*layout.spoken ? layout.spoken : layout.title));
     window.setFixedSize(layout.client.width, layout.client.height);
     window.setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     window.installEventFilter(new KeepsItsSize(&window));

@@ -2,6 +2,7 @@
 
 #include "core/drill/drill_layout.h"
 #include "core/drill/keyboard.h"
+#include "desktop/kit/announcer.h"
 #include "desktop/kit/layout_table.h"
 #include "desktop/kit/program_end.h"
 
@@ -51,13 +52,15 @@ drill::KeyPress keyPress(const QKeyEvent& event) {
 
 DrillWindow::DrillWindow(outside::RandomSource& random, outside::TimeOfDay& timeOfDay,
                          QWidget* parent)
-    : QDialog(parent), drill_(random, timeOfDay, measure_, *this), timer1_(new QTimer(this)) {
+    : QDialog(parent), announcer_(new Announcer(this)), drill_(random, timeOfDay, measure_, *this),
+      timer1_(new QTimer(this)) {
     applyWindowLayout(*this, drill::drillWindow);
     buildLayout(*this, drill::drillWindow, drill_.panels());
     passClicks(*this, [this](const std::string& name) { drill_.press(name); });
     for (QPushButton* key : findChildren<QPushButton*>()) {
-        key->setToolTip(
-            QString::fromStdString(drill::keyboardHint(key->objectName().toStdString())));
+        const std::string name = key->objectName().toStdString();
+        key->setToolTip(QString::fromStdString(drill::keyboardHint(name)));
+        key->setAccessibleDescription(QString::fromStdString(drill::spokenKeyboardHint(name)));
     }
 
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -97,6 +100,10 @@ void DrillWindow::keyPressEvent(QKeyEvent* event) {
 
 DrillWindow::~DrillWindow() {
     removeControls(*this);
+}
+
+void DrillWindow::announce(std::string_view text) {
+    announcer_->announce(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 } // namespace desktop

@@ -6,11 +6,14 @@
 #include "desktop/kit/qt_text_measure.h"
 
 #include <QDialog>
+#include <string_view>
 
 class QKeyEvent;
 class QTimer;
 
 namespace desktop {
+
+class Announcer;
 
 // The drill "Form1" on the desktop: draws the core's drill and passes clicks, keys and the
 // clock's ticks in.
@@ -34,9 +37,11 @@ class DrillWindow : public QDialog, private host::WindowHost {
   private:
     void openWindow(host::Window) override {} // the drill opens no window
     void closeWindow() override { QDialog::close(); }
+    void announce(std::string_view text) override;
     void endProgram() override;
 
     QtTextMeasure measure_;
+    Announcer* announcer_; // made before the core window, whose handlers announce
     drill::Drill drill_;
     drill::HeldKeys heldKeys_;
     QTimer* timer1_;

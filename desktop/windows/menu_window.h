@@ -29,6 +29,7 @@ class MenuWindow : public QWidget, private host::WindowHost {
     void openWindow(host::Window window) override;
     void closeWindow() override { QWidget::close(); }
     void endProgram() override;
+    void announce(std::string_view) override {} // the menu's demonstration is seen, never told
 
     outside::RandomSource& random_;
     outside::TimeOfDay& timeOfDay_;

@@ -99,6 +99,10 @@ EMSCRIPTEN_KEEPALIVE const char* cd_changes() {
     return handOver(program ? program->takeChanges() : "[]");
 }
 
+EMSCRIPTEN_KEEPALIVE const char* cd_told() {
+    return handOver(program ? program->takeTold() : "[]");
+}
+
 // What the drill makes of a key: {"button": name or null, "taken": whether it used the key}.
 EMSCRIPTEN_KEEPALIVE const char* cd_key(const char* named, const char* text, int withCommand,
                                         int autoRepeat) {

@@ -88,6 +88,7 @@ std::string layoutJson(const layout::WindowLayout& window) {
         // Only the drill has keys of its own.
         const bool drill = std::string_view(window.name) == drill::drillWindow.name;
         json.key("keyboardHint").value(drill ? drill::keyboardHint(row.name) : std::string());
+        json.key("spokenHint").value(drill ? drill::spokenKeyboardHint(row.name) : std::string());
         json.endObject();
     }
     json.endArray();

@@ -41,6 +41,9 @@ class Program::Host final : public host::WindowHost {
         program_.ended_ = true;
         program_.toClose_ = {pageName, drillName, menuName};
     }
+    void announce(std::string_view text) override {
+        program_.told_.emplace_back(window_, std::string(text));
+    }
 
   private:
     Program& program_;
@@ -160,6 +163,20 @@ void Program::dropClosed() {
     if (ended_ && !menu_) {
         pageEnded();
     }
+}
+
+std::string Program::takeTold() {
+    JsonWriter json;
+    json.beginArray();
+    for (const auto& [window, text] : told_) {
+        json.beginObject();
+        json.key("window").value(window);
+        json.key("text").value(text);
+        json.endObject();
+    }
+    json.endArray();
+    told_.clear();
+    return json.text();
 }
 
 std::string Program::takeChanges() {

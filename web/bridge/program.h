@@ -30,6 +30,8 @@ class Program {
     void close(const std::string& window);
     // The panels that changed since the last call, as JSON for the page to draw.
     std::string takeChanges();
+    // What screen readers are to be told since the last call, as JSON: [{window, text}].
+    std::string takeTold();
 
   private:
     class Host;
@@ -52,6 +54,7 @@ class Program {
     std::unique_ptr<explanation::ExplanationPage> page_;
     std::vector<std::unique_ptr<Watch>> watches_;
     std::vector<std::pair<std::string, const panels::Panel*>> changed_;
+    std::vector<std::pair<std::string, std::string>> told_;
     std::vector<std::string> toClose_;
     bool ended_ = false;
 };

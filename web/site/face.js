@@ -54,7 +54,8 @@
     const send = (name, ...args) =>
         core.ccall(name, null, args.map(() => 'string'), args);
 
-    // After every call into the core: draw the panels it changed.
+    // After every call into the core: draw the panels it changed, and tell screen readers what
+    // the core tells them.
     function drawChanges() {
         for (const change of JSON.parse(call('cd_changes'))) {
             const win = windows.get(change.window);
@@ -62,6 +63,14 @@
             if (panel) {
                 panel.state = change;
                 drawPanel(panel);
+            }
+        }
+        for (const { window, text } of JSON.parse(call('cd_told'))) {
+            const win = windows.get(window);
+            if (win) {
+                // Emptied first, so that the same text told twice is heard twice.
+                win.told.textContent = '';
+                requestAnimationFrame(() => { win.told.textContent = text; });
             }
         }
     }
@@ -134,6 +143,7 @@
         caption.textContent = row.caption;
         if (row.keyboardHint) {
             button.title = row.keyboardHint;
+            button.setAttribute('aria-description', row.spokenHint);
         }
         // A click leaves the focus where it was, so a later Space does not press it again.
         button.addEventListener('mousedown', (event) => event.preventDefault());
@@ -157,10 +167,6 @@
         const canvas = element('canvas', null, inner);
         canvas.setAttribute('aria-hidden', 'true');
         const spoken = element('span', 'spoken', node);
-        if (row.announced) {
-            spoken.setAttribute('aria-live', 'polite');
-            spoken.setAttribute('aria-atomic', 'true');
-        }
         const inset = row.sunken ? 2 : 0;
         const panel = {
             row,
@@ -264,7 +270,11 @@
         host.style.top = `${y}px`;
         // Shown once its style sheet is in force: never a moment of unplaced controls.
         host.style.visibility = 'hidden';
-        const win = { host, root, layout, byName, panels, timer: null };
+        // What the core tells screen readers, wherever their focus is: one live region.
+        const told = element('div', 'spoken told', frame);
+        told.setAttribute('role', 'status');
+        told.setAttribute('aria-atomic', 'true');
+        const win = { host, root, layout, byName, panels, told, timer: null };
         windows.set(name, win);
         return win;
     }

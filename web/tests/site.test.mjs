@@ -67,15 +67,23 @@ test('screen readers get names, and hear the problem, the verdict and the count 
     assert.equal(await drill.getByRole('dialog').getAttribute('aria-label'), '練習問題');
     for (const [name, label] of [['Picture2(0)', '問題の式'], ['Picture5', '答えを判定'], ['Picture8', '正答数']]) {
         const spoken = control(page, 'Form1', name).locator('.spoken');
-        assert.equal(await spoken.getAttribute('aria-live'), 'polite', name);
         assert.match(await spoken.textContent(), new RegExp(`^${label}`), name);
     }
-    assert.equal(await control(page, 'Form1', 'Picture7').locator('.spoken').getAttribute('aria-live'), null);
+    // One live region tells what each input changed; the clock ticks unheard.
+    const told = drill.getByRole('status');
+    assert.equal(await told.textContent(), '');
     await click(page, 'Form1', 'Command18');
+    await page.waitForFunction(() => document.querySelector('#Form1').shadowRoot
+        .querySelector('[role=status]').textContent !== '');
+    assert.match(await told.textContent(), /^問題 1、問題の式 (プラス|マイナス).*、正答数 0$/);
     assert.match(await control(page, 'Form1', 'Picture2(0)').locator('.spoken').textContent(), /^問題の式 (プラス|マイナス)/);
+    await page.waitForTimeout(1100);
+    assert.match(await told.textContent(), /^問題 1、/);
     // Every button is a real button named by its caption.
     await drill.getByRole('button', { name: '答え合わせ', exact: true }).click();
-    assert.match(await control(page, 'Form1', 'Picture5').locator('.spoken').textContent(), /^答えを判定 (正解です|間違いです。)/);
+    await page.waitForFunction(() => /^答えを判定/.test(document.querySelector('#Form1').shadowRoot
+        .querySelector('[role=status]').textContent));
+    assert.match(await told.textContent(), /^答えを判定 (正解です|間違いです。)/);
     await context.close();
 });
 

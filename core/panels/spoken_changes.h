@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/host/window_host.h"
+#include "core/panels/panel_set.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace panels {
+
+// What a screen reader is told after one input, wherever its focus is: each panel marked to be
+// announced that the input printed on, as the panel reads, in table order, in one announcement.
+// A verdict printed again is told again; a panel that was emptied is not: nothing shows there.
+class SpokenChanges {
+  public:
+    // Remembers what each announced panel says now.
+    explicit SpokenChanges(const PanelSet& set);
+
+    // The announcement of what changed since; empty where nothing did.
+    std::string told() const;
+
+  private:
+    struct Heard {
+        const Panel* panel;
+        unsigned long revision;
+    };
+    std::vector<Heard> heard_;
+};
+
+// Runs one input's handler, then tells the host what it changed, if anything.
+void runAndTell(const PanelSet& set, host::WindowHost& host, const std::function<void()>& input);
+
+} // namespace panels

@@ -1,0 +1,66 @@
+#include "desktop/kit/announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace desktop {
+
+class AnnouncerNotice : public QWidget {
+  public:
+    explicit AnnouncerNotice(QWidget* parent) : QWidget(parent) {}
+    QString text;
+};
+
+namespace {
+
+class StatusBarInterface final : public QAccessibleWidget {
+  public:
+    explicit StatusBarInterface(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::StatusBar) {}
+    QString text(QAccessible::Text) const override { return {}; }
+};
+
+class NoticeInterface final : public QAccessibleWidget {
+  public:
+    NoticeInterface(QWidget* widget, const QString& text)
+        : QAccessibleWidget(widget, QAccessible::Notification), text_(text) {}
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? text_ : QString();
+    }
+
+  private:
+    const QString& text_;
+};
+
+} // namespace
+
+Announcer::Announcer(QWidget* window)
+    // A window of its own, never shown: its notice is heard without the window's title and
+    // labels before it, and the window opening tells nothing.
+    : QWidget(window, Qt::Tool), notice_(new AnnouncerNotice(this)) {
+    setObjectName(QStringLiteral("announcer"));
+    setAttribute(Qt::WA_DontShowOnScreen);
+}
+
+void Announcer::announce(const QString& text) {
+    notice_->text = text;
+    // The notification turning showing is what a screen reader speaks.
+    QAccessibleEvent shown(notice_, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+QString Announcer::told() const {
+    return notice_->text;
+}
+
+QAccessibleInterface* announcerInterface(QObject* object) {
+    if (auto* notice = dynamic_cast<AnnouncerNotice*>(object)) {
+        return new NoticeInterface(notice, notice->text);
+    }
+    if (auto* announcer = qobject_cast<Announcer*>(object)) {
+        return new StatusBarInterface(announcer);
+    }
+    return nullptr;
+}
+
+} // namespace desktop

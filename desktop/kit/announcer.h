@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QAccessibleInterface;
+
+namespace desktop {
+
+class AnnouncerNotice;
+
+// Tells screen readers a text wherever their focus is, and never shows on screen: a notification
+// that turns showing, inside a status bar of its own. Orca speaks such a notification at once, by
+// its text alone, without its role and without the window's other labels.
+class Announcer : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit Announcer(QWidget* window);
+
+    void announce(const QString& text);
+    // The last text told, for tests.
+    QString told() const;
+
+  private:
+    AnnouncerNotice* notice_;
+};
+
+// The accessible interface of an announcer and of its notice; nullptr for any other object.
+QAccessibleInterface* announcerInterface(QObject* object);
+
+} // namespace desktop
