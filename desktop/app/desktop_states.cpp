@@ -24,6 +24,7 @@ QJsonObject boxes(const QWidget& window) {
     QJsonObject result;
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         if (control->objectName().isEmpty() || control->objectName() == "Backdrop" ||
+            control->window() != &window || // the screen readers' announcer, never on screen
             control->objectName().startsWith("qt_")) {
             continue;
         }

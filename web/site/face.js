@@ -68,9 +68,8 @@
         for (const { window, text } of JSON.parse(call('cd_told'))) {
             const win = windows.get(window);
             if (win) {
-                // Emptied first, so that the same text told twice is heard twice.
-                win.told.textContent = '';
-                requestAnimationFrame(() => { win.told.textContent = text; });
+                // The same text told twice must change the region to be heard twice.
+                win.told.textContent = win.told.textContent === text ? `${text}\u00A0` : text;
             }
         }
     }
