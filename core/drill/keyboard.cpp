@@ -50,8 +50,9 @@ std::string keyOf(const KeyPress& key) {
 KeyOutcome HeldKeys::press(KeyPress key) {
     const std::string which = keyOf(key);
     const bool stillDown = !down_.insert(which).second;
-    const bool releasedThisMoment =
-        key.time != 0 && key.time == releasedAt_ && which == lastReleased_;
+    const bool releasedThisMoment = key.time != 0 && which == lastReleased_ &&
+                                    key.time >= releasedAt_ &&
+                                    key.time - releasedAt_ <= sameMomentMs;
     if (stillDown || releasedThisMoment) {
         key.autoRepeat = true;
     }

@@ -65,7 +65,8 @@ TEST(DrillKeyboard, OtherKeysShortcutsAndHeldKeysPressNothing) {
 }
 
 // Held down under X11, a key may come back as a release and a press at the same moment, with no
-// repeat flag: that press is a repeat. A new press comes later.
+// repeat flag: that press is a repeat. Passed on by a screen reader's bridge, the two arrive a
+// few milliseconds apart. A new press by a hand comes later.
 TEST(DrillKeyboard, AReleaseAndPressAtTheSameMomentIsTheKeyHeldDown) {
     const struct {
         const char* what;
@@ -79,6 +80,16 @@ TEST(DrillKeyboard, AReleaseAndPressAtTheSameMomentIsTheKeyHeldDown) {
          {.named = Named::Return, .time = 5000},
          {.named = Named::Return, .time = 5000},
          ""},
+        {"repeated, passed on a few milliseconds after the release",
+         {.named = Named::Return, .time = 4000},
+         {.named = Named::Return, .time = 5000},
+         {.named = Named::Return, .time = 5004},
+         ""},
+        {"pressed again by a fast hand",
+         {.named = Named::Return, .time = 4000},
+         {.named = Named::Return, .time = 5000},
+         {.named = Named::Return, .time = 5030},
+         "Command4"},
         {"pressed again later",
          {.named = Named::Return, .time = 4000},
          {.named = Named::Return, .time = 5000},

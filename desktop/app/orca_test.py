@@ -121,6 +121,17 @@ key("Return")
 wait_said("the verdict and the count on a right answer", mark,
           lambda l: l.rstrip(".") == plain("答えを判定 正解です 次の問題に挑戦しよう！、正答数 1"))
 
+# Held down for two seconds while the screen reader listens to the keys (X repeats it about 25
+# times a second): one more check, no more.
+mark = len(said())
+subprocess.run(["xdotool", "keydown", "Return"], check=True)
+time.sleep(2)
+subprocess.run(["xdotool", "keyup", "Return"], check=True)
+time.sleep(1)
+counts = [l for l in said_since(mark) if "正答数" in l]
+check("Enter held down checks once: %s" % counts,
+      len(counts) == 1 and counts[0].endswith("正答数 2."))
+
 key("shift+Tab", "shift+Tab")
 mark = len(said())
 key("shift+Tab")

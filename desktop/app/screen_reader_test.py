@@ -139,6 +139,16 @@ def main():
     check("count read from the tree", find(drill, "label", "正答数 1") is not None)
     pump(0.5)
     check("the verdict's change was announced", verdict in heard_changes)
+    # A reader that listens to the keys makes Qt pass them on without their times. Enter held
+    # down for two seconds (X repeats it about 25 times a second) still checks once.
+    pyatspi.Registry.registerKeystrokeListener(
+        lambda event: False, mask=pyatspi.allModifiers(),
+        kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT), synchronous=True)
+    subprocess.run(["xdotool", "keydown", "Return"], check=True)
+    pump(2)
+    subprocess.run(["xdotool", "keyup", "Return"], check=True)
+    pump(0.5)
+    check("Enter held down checks once", find(drill, "label", "正答数 2") is not None)
     key("Escape")
     check("Escape leaves the drill open", window("練習問題") is not None)
     print("problem: %s = %d" % (expression, answer))

@@ -19,11 +19,15 @@ struct Key {
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
+// A key pressed and let go at a hand's pace, with the window system's times: a press a tenth of a
+// second after the last release of the same key is a new press, not the key held down.
 void press(QWidget& window, const Key& k) {
-    QTest::sendKeyEvent(QTest::KeyAction::Press, &window, k.key, QString::fromUtf8(k.text),
-                        k.modifiers);
-    QTest::sendKeyEvent(QTest::KeyAction::Release, &window, k.key, QString::fromUtf8(k.text),
-                        k.modifiers);
+    static unsigned long now = 1000;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, k.key, k.modifiers, QString::fromUtf8(k.text));
+        event.setTimestamp(now += 50);
+        QApplication::sendEvent(&window, &event);
+    }
 }
 
 // Two drill windows with the same problem: one worked with the keyboard, one with the mouse.
