@@ -2,6 +2,7 @@
 #include "desktop/app/command_line.h"
 #include "desktop/app/start_up.h"
 #include "desktop/app/system_time_of_day.h"
+#include "desktop/kit/key_times.h"
 #include "desktop/windows/menu_window.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     app::guardWindowSystemStart();
     QApplication application(argc, argv);
     app::started();
+    desktop::key_times::watch(); // before any screen reader's bridge takes the keys' times away
     QApplication::setApplicationName(QStringLiteral("card-drill")); // the windows' class
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.carddrill.CardDrill"));
     // Arithmetic reads left to right: neither -reverse nor a right-to-left locale mirrors it.

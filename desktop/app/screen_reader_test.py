@@ -12,6 +12,7 @@ from gi.repository import GLib
 failures = []
 passes = []
 heard_changes = []
+told = []
 
 
 def check(what, ok):
@@ -104,9 +105,15 @@ def on_name_change(event):
     heard_changes.append(event.source.name if event.source else "")
 
 
+def on_show(event):
+    if event.source is not None and event.source.getRoleName() == "notification" and event.detail1:
+        told.append(event.source.name)
+
+
 def main():
     pyatspi.Registry.registerEventListener(on_name_change,
                                            "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(on_show, "object:state-changed:showing")
     menu = wait_for("the menu in the accessibility tree", lambda: window("ミトランメニュー"))
     for caption in ("考え方の説明を見る", "練習問題をする", "終了する"):
         check("menu button " + caption, find(menu, "push button", caption) is not None)
@@ -133,12 +140,17 @@ def main():
           find(drill, "label", "解答欄 " + (("マイナス%d" % -answer) if answer < 0 else str(answer)))
           is not None)
     heard_changes.clear()
+    told.clear()
     key("Return")
     verdict = "答えを判定 正解です 次の問題に挑戦しよう！"
     check("verdict read from the tree", find(drill, "label", verdict) is not None)
     check("count read from the tree", find(drill, "label", "正答数 1") is not None)
-    pump(0.5)
-    check("the verdict's change was announced", verdict in heard_changes)
+    end = time.monotonic() + 3
+    while (verdict not in heard_changes or not told) and time.monotonic() < end:
+        pump(0.1)
+    check("the verdict's name change was sent (heard: %s)" % heard_changes, verdict in heard_changes)
+    check("the verdict and the count were told as one notification (told: %s)" % told,
+          told == [verdict + "、正答数 1"])
     # A reader that listens to the keys makes Qt pass them on without their times. Enter held
     # down for two seconds (X repeats it about 25 times a second) still checks once.
     pyatspi.Registry.registerKeystrokeListener(
@@ -148,7 +160,9 @@ def main():
     pump(2)
     subprocess.run(["xdotool", "keyup", "Return"], check=True)
     pump(0.5)
-    check("Enter held down checks once", find(drill, "label", "正答数 2") is not None)
+    count = find(drill, "label", starts="正答数 ")
+    check("Enter held down checks once (%s)" % (count.name if count else "no count"),
+          count is not None and count.name == "正答数 2")
     key("Escape")
     check("Escape leaves the drill open", window("練習問題") is not None)
     print("problem: %s = %d" % (expression, answer))

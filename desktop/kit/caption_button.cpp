@@ -2,6 +2,7 @@
 
 #include "desktop/kit/fitted_text.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -29,13 +30,62 @@ double CaptionButton::captionStretch() const {
     return neededStretch(QFontMetricsF(font()), text(), captionArea(option).size(), captionFlags);
 }
 
+namespace {
+
+// A black ring 2 px wide over the button's edge: far above 3:1 against the light button face
+// around it, and seen from the moment a window opens, not only after Tab.
+void drawFocusMark(QPainter& painter, const QRect& button) {
+    constexpr int inset = 0;
+    constexpr int width = 2;
+    const QRect ring = button.adjusted(inset, inset, -inset, -inset);
+    const QColor black(0, 0, 0);
+    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), width), black);
+    painter.fillRect(QRect(ring.left(), ring.bottom() - width + 1, ring.width(), width), black);
+    painter.fillRect(QRect(ring.left(), ring.top(), width, ring.height()), black);
+    painter.fillRect(QRect(ring.right() - width + 1, ring.top(), width, ring.height()), black);
+}
+
+// Enter presses the button it reaches, as Space does; a key held down presses once.
+class EnterPresses final : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) {
+            return false;
+        }
+        if (!key->isAutoRepeat()) {
+            static_cast<QPushButton*>(watched)->animateClick();
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+void enterPressesFocusedButton(QWidget& window) {
+    auto* filter = new EnterPresses(&window);
+    for (CaptionButton* button : window.findChildren<CaptionButton*>()) {
+        button->installEventFilter(filter);
+    }
+}
+
 void CaptionButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     QRect area = captionArea(option);
     option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option); // bevel and focus mark, no text
+    // The style's own focus mark is a faint 1-px line, drawn only after Tab: ours is drawn instead.
+    const bool focused = option.state & QStyle::State_HasFocus;
+    option.state &= ~QStyle::State_HasFocus;
+    painter.drawControl(QStyle::CE_PushButton, option); // bevel, no text
+    if (focused) {
+        drawFocusMark(painter, rect());
+    }
 
     if (isDown()) {
         area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),

@@ -24,4 +24,8 @@ class CaptionButton : public QPushButton {
     QRect captionArea(const class QStyleOptionButton& option) const;
 };
 
+// Enter, like Space, presses the focused button of the window: for windows where Enter has no
+// meaning of its own. A key held down presses once.
+void enterPressesFocusedButton(QWidget& window);
+
 } // namespace desktop

@@ -3,10 +3,10 @@
 #include "core/drill/drill_layout.h"
 #include "core/drill/keyboard.h"
 #include "desktop/kit/announcer.h"
+#include "desktop/kit/key_times.h"
 #include "desktop/kit/layout_table.h"
 #include "desktop/kit/program_end.h"
 
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -16,17 +16,6 @@ namespace {
 
 // How long a button shows pressed when a key of the keyboard pressed it.
 constexpr int keyFeedbackMs = 150;
-
-// The time of keys that come without one: a screen reader's bridge passes keys on without the
-// window system's time.
-unsigned long millisecondsSinceStart() {
-    static QElapsedTimer sinceStart = [] {
-        QElapsedTimer timer;
-        timer.start();
-        return timer;
-    }();
-    return static_cast<unsigned long>(sinceStart.elapsed()) + 1; // never 0, which is "unknown"
-}
 
 drill::KeyPress keyPress(const QKeyEvent& event) {
     using Named = drill::KeyPress::Named;
@@ -56,7 +45,7 @@ drill::KeyPress keyPress(const QKeyEvent& event) {
         .withCommand =
             (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0,
         .autoRepeat = event.isAutoRepeat(),
-        .time = event.timestamp() != 0 ? event.timestamp() : millisecondsSinceStart(),
+        .time = key_times::timeOf(event),
     };
 }
 

@@ -6,7 +6,11 @@
 #include "testing/scripted_draws.h"
 #include "testing/set_time_of_day.h"
 
+#include <QApplication>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -71,4 +75,45 @@ TEST(DrillWindowLookLongRun, ThreeDigitProblemNumberAndALongAnswer) {
     time.pass(3599.0);
     window.clockTick();
     EXPECT_TRUE(matchesApproved(renderedImage(window), "drill-long-run"));
+}
+
+// The contrast ratio of two colours, as the web's accessibility guidelines define it.
+double contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The focus mark, on a keypad key and on a start button: the window shown and active, as the
+// learner has it.
+TEST(DrillWindowLookFocus, TheFocusedButtonShowsItsMark) {
+    ScriptedDraws draws;
+    SetTimeOfDay time{36000.0};
+    desktop::DrillWindow window{draws, time};
+    window.show();
+    QApplication::setActiveWindow(&window);
+    for (const auto& [button, image] :
+         {std::pair{"Command13", "drill-focus-key"}, std::pair{"Command18", "drill-focus-start"}}) {
+        window.findChild<QWidget*>(QString::fromLatin1(button))->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QImage shown = renderedImage(window);
+        EXPECT_TRUE(matchesApproved(shown, QString::fromLatin1(image))) << button;
+        // Across the left edge at mid-height: the background, a mark 2 px wide, the face.
+        const QWidget* focused = window.findChild<QWidget*>(QString::fromLatin1(button));
+        const QPoint edge = focused->mapTo(&window, QPoint(0, focused->height() / 2));
+        const QColor outside = shown.pixelColor(edge + QPoint(-1, 0));
+        const QColor face = shown.pixelColor(edge + QPoint(4, 0));
+        for (int x : {0, 1}) {
+            const QColor mark = shown.pixelColor(edge + QPoint(x, 0));
+            EXPECT_GE(contrast(mark, outside), 3.0) << button << " column " << x;
+            EXPECT_GE(contrast(mark, face), 3.0) << button << " column " << x;
+        }
+    }
 }

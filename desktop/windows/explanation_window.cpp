@@ -2,6 +2,7 @@
 
 #include "core/explanation/explanation_layout.h"
 #include "desktop/kit/announcer.h"
+#include "desktop/kit/caption_button.h"
 #include "desktop/kit/layout_table.h"
 
 namespace desktop {
@@ -11,6 +12,7 @@ ExplanationWindow::ExplanationWindow(QWidget* parent)
     applyWindowLayout(*this, explanation::explanationWindow);
     buildLayout(*this, explanation::explanationWindow, page_.panels());
     passClicks(*this, [this](const std::string& name) { page_.press(name); });
+    enterPressesFocusedButton(*this);
 }
 
 ExplanationWindow::~ExplanationWindow() {

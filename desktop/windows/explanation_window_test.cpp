@@ -4,6 +4,8 @@
 #include "testing/approval.h"
 #include "testing/drive.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -72,4 +74,20 @@ TEST(ExplanationWindow, BackButtonClosesThePage) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     click(page, "Command9");
     EXPECT_FALSE(page.isVisible());
+}
+
+// Enter, like Space, presses the focused button; held down, it presses once.
+TEST(ExplanationWindow, EnterPressesTheFocusedButton) {
+    ExplanationWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QWidget& second = *window.findChild<QWidget*>(QStringLiteral("Command2"));
+    second.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&second, Qt::Key_Return);
+    QTRY_COMPARE(panel(window, "Picture1").texts(), QStringList{"(＋３)＋(－５)"});
+    window.findChild<QWidget*>(QStringLiteral("Command1"))->setFocus(Qt::TabFocusReason);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(QApplication::focusWidget(), &held);
+    QTest::qWait(300);
+    EXPECT_EQ(panel(window, "Picture1").texts(), QStringList{"(＋３)＋(－５)"});
 }

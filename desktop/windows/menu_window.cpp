@@ -1,6 +1,7 @@
 #include "desktop/windows/menu_window.h"
 
 #include "core/menu/menu_layout.h"
+#include "desktop/kit/caption_button.h"
 #include "desktop/kit/layout_table.h"
 #include "desktop/kit/program_end.h"
 #include "desktop/windows/drill_window.h"
@@ -18,6 +19,7 @@ MenuWindow::MenuWindow(outside::RandomSource& random, outside::TimeOfDay& timeOf
     applyWindowLayout(*this, menu::menuWindow);
     buildLayout(*this, menu::menuWindow, menu_.panels());
     passClicks(*this, [this](const std::string& name) { menu_.press(name); });
+    enterPressesFocusedButton(*this);
 
     timer1_->setObjectName(QStringLiteral("Timer1"));
     connect(timer1_, &QTimer::timeout, this, &MenuWindow::demoTick);
