@@ -10,8 +10,11 @@
 #include "testing/set_time_of_day.h"
 
 #include <QAccessible>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -130,4 +133,29 @@ TEST_F(AccessibilityTest, ExplanationPanelsReadTheExample) {
     EXPECT_EQ(heard(page, "Picture3"), "書き直した式 イコール プラス３ プラス５");
     EXPECT_EQ(heard(page, "Picture4"), "スペードの3、プラス3");
     EXPECT_EQ(heard(page, "Picture5"), "クラブの5、プラス5");
+}
+
+// Read through, the drill says each caption once: in its panel's name, not again on its own.
+TEST_F(AccessibilityTest, EachCaptionIsHeardOnceWithItsValue) {
+    desktop::DrillWindow window(draws, time);
+    window.show();
+    scriptBasic(3, 7, 5, 5);
+    click(window, "Command18");
+    std::vector<std::string> names;
+    std::function<void(QAccessibleInterface*)> read = [&](QAccessibleInterface* node) {
+        if (!node->state().invisible && !node->text(QAccessible::Name).isEmpty()) {
+            names.push_back(node->text(QAccessible::Name).toStdString());
+        }
+        for (int i = 0; i < node->childCount(); ++i) {
+            read(node->child(i));
+        }
+    };
+    read(QAccessible::queryAccessibleInterface(&window));
+    for (const std::string caption : {"問題", "解答欄", "答えを判定", "経過時間", "正答数"}) {
+        const auto heardAs = [&](const std::string& name) {
+            return name == caption || name.starts_with(caption + " ");
+        };
+        EXPECT_EQ(std::count_if(names.begin(), names.end(), heardAs), 1) << caption;
+    }
+    EXPECT_NE(std::find(names.begin(), names.end(), "問題 1"), names.end());
 }

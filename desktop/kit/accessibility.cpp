@@ -4,6 +4,7 @@
 #include "desktop/kit/group_frame.h"
 #include "desktop/kit/picture_panel.h"
 #include "desktop/kit/shape.h"
+#include "desktop/kit/text_label.h"
 
 #include <QAccessibleWidget>
 
@@ -44,7 +45,23 @@ class DecorationInterface final : public QAccessibleWidget {
     QString text(QAccessible::Text) const override { return {}; }
 };
 
+// A panel's caption: its panel's name already says it.
+class HeardInPanelInterface final : public QAccessibleWidget {
+  public:
+    explicit HeardInPanelInterface(QWidget* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+};
+
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
+    if (auto* label = qobject_cast<TextLabel*>(object); label && label->isHeardInPanel()) {
+        return new HeardInPanelInterface(label);
+    }
     if (QAccessibleInterface* announcer = announcerInterface(object)) {
         return announcer;
     }

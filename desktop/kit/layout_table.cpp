@@ -54,6 +54,7 @@ void setColour(QWidget& widget, QPalette::ColorRole role, const layout::Colour& 
 QWidget* makeLabel(const ControlRow& row) {
     auto* label = new TextLabel(qt(row.caption));
     label->setWordWrap(row.wordWrap);
+    label->setHeardInPanel(row.captionOf != nullptr);
     setColour(*label, QPalette::WindowText, row.text);
     setColour(*label, QPalette::Window, row.back);
     return label;

@@ -14,10 +14,15 @@ class TextLabel : public QLabel {
     // The horizontal scale the text needs to show whole; see fitted_text.h.
     double textStretch() const;
 
+    // The caption of a panel whose name screen readers hear it in: not read a second time.
+    void setHeardInPanel(bool heard) { heardInPanel_ = heard; }
+    bool isHeardInPanel() const { return heardInPanel_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    bool heardInPanel_ = false;
     int flags() const;
     // How far a one-line text is raised, within the blank above its ink, where the stand-in
     // font's ink would otherwise pass the bottom edge.

@@ -85,6 +85,8 @@ std::string layoutJson(const layout::WindowLayout& window) {
         json.key("wordWrap").value(row.wordWrap);
         json.key("spoken").value(row.spoken);
         json.key("announced").value(row.announced);
+        json.key("captionOf");
+        row.captionOf ? json.value(row.captionOf) : json.null();
         // Only the drill has keys of its own.
         const bool drill = std::string_view(window.name) == drill::drillWindow.name;
         json.key("keyboardHint").value(drill ? drill::keyboardHint(row.name) : std::string());

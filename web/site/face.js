@@ -156,6 +156,9 @@
         caption.textContent = row.caption;
         label.style.color = row.text;
         label.style.background = row.back;
+        if (row.captionOf) {
+            label.setAttribute('aria-hidden', 'true'); // heard once, in its panel's name
+        }
         return label;
     }
 

@@ -69,6 +69,11 @@ test('screen readers get names, and hear the problem, the verdict and the count 
         const spoken = control(page, 'Form1', name).locator('.spoken');
         assert.match(await spoken.textContent(), new RegExp(`^${label}`), name);
     }
+    // Each caption is heard once, in its panel's name: the caption itself is hidden from readers.
+    for (const [label, caption] of [['Label2', '問題'], ['Label1', '解答欄'], ['Label5', '答えを判定'], ['Label4', '経過時間'], ['Label3', '正答数']]) {
+        assert.equal(await control(page, 'Form1', label).textContent(), caption);
+        assert.equal(await control(page, 'Form1', label).getAttribute('aria-hidden'), 'true', label);
+    }
     // One live region tells what each input changed; the clock ticks unheard.
     const told = drill.getByRole('status');
     assert.equal(await told.textContent(), '');
