@@ -2,6 +2,7 @@
 #include "core/panels/panel_set.h"
 #include "testing/fixed_measure.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -176,4 +177,51 @@ TEST(SpokenText, PanelsReadTogetherSpeakThroughTheFirstUnderItsLabel) {
     set["C"].setPicture(&cards::card(-4));
     EXPECT_EQ(set["C"].spokenText(), "ハートの4、マイナス4");
     EXPECT_TRUE(set["C"].isCardPlace());
+}
+
+// Every change of what a panel says reaches its observer and counts once, a clear included, on
+// the panel that speaks it; what changes nothing raises nothing.
+TEST(SpokenText, EveryChangeIsHeardOnceAClearIncluded) {
+    constexpr ControlRow rows[] = {
+        {.name = "A", .kind = Kind::Panel, .place = {0, 0, 100, 100}, .spoken = "答え"},
+        {.name = "B", .kind = Kind::Panel, .place = {0, 0, 100, 100}},
+        {.name = "C", .kind = Kind::CardPlace, .place = {0, 0, 100, 100}},
+    };
+    const layout::WindowLayout window{
+        .name = "W", .title = "W", .client = {200, 200}, .background = 0, .controls = rows};
+    FixedMeasure measure;
+    panels::PanelSet set(window, measure);
+    Panel* group[] = {&set["A"], &set["B"]};
+    Panel::readTogether(group);
+    struct Counter final : panels::PanelObserver {
+        void shownChanged() override {}
+        void spokenChanged() override { ++heard; }
+        int heard = 0;
+    } a, c;
+    set["A"].setObserver(&a);
+    set["C"].setObserver(&c);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int heardOnA;
+        int heardOnC;
+    } steps[] = {
+        {"a line", [&] { set["A"].printLine("5"); }, 1, 0},
+        {"a line on the panel read with it", [&] { set["B"].printLine("7"); }, 1, 0},
+        {"a clear", [&] { set["A"].clear(); }, 1, 0},
+        {"a clear of the other", [&] { set["B"].clear(); }, 1, 0},
+        {"a clear of nothing", [&] { set["A"].clear(); }, 0, 0},
+        {"a card", [&] { set["C"].setPicture(&cards::card(2)); }, 0, 1},
+        {"the same card", [&] { set["C"].setPicture(&cards::card(2)); }, 0, 0},
+        {"no card", [&] { set["C"].setPicture(nullptr); }, 0, 1},
+    };
+    for (const auto& step : steps) {
+        a.heard = c.heard = 0;
+        const unsigned long before = set["A"].spokenRevision();
+        step.change();
+        EXPECT_EQ(a.heard, step.heardOnA) << step.what;
+        EXPECT_EQ(c.heard, step.heardOnC) << step.what;
+        EXPECT_EQ(set["A"].spokenRevision() - before, static_cast<unsigned long>(step.heardOnA))
+            << step.what;
+    }
 }
