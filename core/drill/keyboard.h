@@ -27,8 +27,9 @@ KeyOutcome outcomeOf(const KeyPress& key);
 
 // The drill's keyboard over time: a key held down acts once. Window systems repeat a held key in
 // different ways: a press flagged as repeated; another press of a key that was never let go; or
-// (X11) a release and a press at the same moment, which a screen reader's bridge passes on a few
-// milliseconds apart. None of them acts. No hand lets a key go and presses it again so fast.
+// (X11) a release and a press at the same moment: the same window-system time, or, for keys that
+// come with the program's own times, a few milliseconds apart. None of them acts. No hand lets a
+// key go and presses it again so fast.
 class HeldKeys {
   public:
     static constexpr unsigned long sameMomentMs = 10;

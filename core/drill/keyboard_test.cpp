@@ -65,8 +65,8 @@ TEST(DrillKeyboard, OtherKeysShortcutsAndHeldKeysPressNothing) {
 }
 
 // Held down under X11, a key may come back as a release and a press at the same moment, with no
-// repeat flag: that press is a repeat. Passed on by a screen reader's bridge, the two arrive a
-// few milliseconds apart. A new press by a hand comes later.
+// repeat flag: that press is a repeat. Timed by the program's own clock where the window system's
+// time is lost, the two are a few milliseconds apart. A new press by a hand comes later.
 TEST(DrillKeyboard, AReleaseAndPressAtTheSameMomentIsTheKeyHeldDown) {
     const struct {
         const char* what;
@@ -80,7 +80,7 @@ TEST(DrillKeyboard, AReleaseAndPressAtTheSameMomentIsTheKeyHeldDown) {
          {.named = Named::Return, .time = 5000},
          {.named = Named::Return, .time = 5000},
          ""},
-        {"repeated, passed on a few milliseconds after the release",
+        {"repeated, timed a few milliseconds after the release",
          {.named = Named::Return, .time = 4000},
          {.named = Named::Return, .time = 5000},
          {.named = Named::Return, .time = 5004},

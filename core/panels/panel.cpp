@@ -96,16 +96,18 @@ std::string Panel::shownText() const {
     return simplified(joined);
 }
 
-bool Panel::showsNothing() const {
-    if (!shownText().empty()) {
-        return false;
-    }
+std::string Panel::shownTogether() const {
+    std::string shown = shownText();
     for (const Panel* other : readAlso_) {
-        if (!other->shownText().empty()) {
-            return false;
+        if (const std::string part = other->shownText(); !part.empty()) {
+            shown += (shown.empty() ? "" : " ") + part;
         }
     }
-    return true;
+    return shown;
+}
+
+bool Panel::showsNothing() const {
+    return shownTogether().empty();
 }
 
 std::string Panel::spokenText() const {
@@ -115,14 +117,10 @@ std::string Panel::spokenText() const {
             spoken += (spoken.empty() ? "" : " ") + part;
         }
     };
-    std::string shown = shownText();
-    for (const Panel* other : readAlso_) {
-        shown += " " + other->shownText();
-    }
     // Signs and brackets in words: no punctuation setting of a screen reader drops them.
     add(row_.spoken);
-    add(numbers::spokenReading(shown, row_.expression ? numbers::Reading::Expression
-                                                      : numbers::Reading::Numbers));
+    add(numbers::spokenReading(shownTogether(), row_.expression ? numbers::Reading::Expression
+                                                                : numbers::Reading::Numbers));
     return spoken;
 }
 

@@ -80,6 +80,8 @@ class Panel {
 
   private:
     std::string shownText() const;
+    // What this panel and the panels read with it show, in one text.
+    std::string shownTogether() const;
     void shownChanged();
     void spokenChanged();
 

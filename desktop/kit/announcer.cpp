@@ -42,15 +42,11 @@ Announcer::Announcer(QWidget* window)
     setAttribute(Qt::WA_DontShowOnScreen);
 }
 
-void Announcer::announce(const QString& text) {
-    notice_->text = text;
+void Announcer::announce(std::string_view text) {
+    notice_->text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     // The notification turning showing is what a screen reader speaks.
     QAccessibleEvent shown(notice_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
-}
-
-QString Announcer::told() const {
-    return notice_->text;
 }
 
 QAccessibleInterface* announcerInterface(QObject* object) {

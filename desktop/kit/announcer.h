@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <string_view>
 
 class QAccessibleInterface;
 
@@ -18,9 +19,7 @@ class Announcer : public QWidget {
   public:
     explicit Announcer(QWidget* window);
 
-    void announce(const QString& text);
-    // The last text told, for tests.
-    QString told() const;
+    void announce(std::string_view text);
 
   private:
     AnnouncerNotice* notice_;

@@ -34,10 +34,8 @@ namespace {
 
 // A black ring 2 px wide over the button's edge: far above 3:1 against the light button face
 // around it, and seen from the moment a window opens, not only after Tab.
-void drawFocusMark(QPainter& painter, const QRect& button) {
-    constexpr int inset = 0;
+void drawFocusMark(QPainter& painter, const QRect& ring) {
     constexpr int width = 2;
-    const QRect ring = button.adjusted(inset, inset, -inset, -inset);
     const QColor black(0, 0, 0);
     painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), width), black);
     painter.fillRect(QRect(ring.left(), ring.bottom() - width + 1, ring.width(), width), black);

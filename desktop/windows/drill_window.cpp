@@ -104,7 +104,7 @@ DrillWindow::~DrillWindow() {
 }
 
 void DrillWindow::announce(std::string_view text) {
-    announcer_->announce(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    announcer_->announce(text);
 }
 
 } // namespace desktop

@@ -19,8 +19,8 @@ struct Key {
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
-// A key pressed and let go at a hand's pace, with the window system's times: a press a tenth of a
-// second after the last release of the same key is a new press, not the key held down.
+// A key pressed and let go at a hand's pace, with the window system's times: a press 50 ms after
+// the last release of the same key is a new press, not the key held down.
 void press(QWidget& window, const Key& k) {
     static unsigned long now = 1000;
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {

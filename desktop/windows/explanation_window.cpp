@@ -20,7 +20,7 @@ ExplanationWindow::~ExplanationWindow() {
 }
 
 void ExplanationWindow::announce(std::string_view text) {
-    announcer_->announce(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    announcer_->announce(text);
 }
 
 } // namespace desktop
