@@ -2,6 +2,7 @@
 by name, opens the drill, starts a run and answers with real key presses, and reads back the
 problem, the answer and the verdict from the accessibility tree. Prints each window's tree."""
 
+import os
 import subprocess
 import sys
 import time
@@ -114,6 +115,7 @@ def main():
     pyatspi.Registry.registerEventListener(on_name_change,
                                            "object:property-change:accessible-name")
     pyatspi.Registry.registerEventListener(on_show, "object:state-changed:showing")
+    open(os.environ["LISTENING"], "w").close()
     menu = wait_for("the menu in the accessibility tree", lambda: window("ミトランメニュー"))
     for caption in ("考え方の説明を見る", "練習問題をする", "終了する"):
         check("menu button " + caption, find(menu, "push button", caption) is not None)

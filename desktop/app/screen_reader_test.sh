@@ -19,13 +19,20 @@ start_virtual_desktop
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 
+# The reader listens first, as a screen reader runs before the program starts: Qt learns which
+# events are listened to as it starts.
+export LISTENING="$work/listening"
+/usr/bin/python3 "$here/screen_reader_test.py" &
+reader_pid=$!
+for _ in $(seq 200); do [[ -e "$LISTENING" ]] && break; sleep 0.05; done
+
 # Qt speaks to AT-SPI when a screen reader is running; here the test is that reader.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 
 status=0
-/usr/bin/python3 "$here/screen_reader_test.py" || status=$?
+wait "$reader_pid" || status=$?
 for _ in $(seq 40); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.05; done
 if kill -0 "$program_pid" 2>/dev/null; then
     echo "FAILED: the program did not end after its end button" >&2
