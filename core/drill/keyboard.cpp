@@ -42,6 +42,9 @@ KeyOutcome outcomeOf(const KeyPress& key) {
 namespace {
 // The same key, whatever the press or release says of it.
 std::string keyOf(const KeyPress& key) {
+    if (key.code != 0) {
+        return "@" + std::to_string(key.code);
+    }
     return key.named == KeyPress::Named::Other ? key.text
                                                : "#" + std::to_string(static_cast<int>(key.named));
 }

@@ -66,8 +66,11 @@ TEST(DrillKeyboard, OtherKeysShortcutsAndHeldKeysPressNothing) {
 
 // Held down under X11, a key may come back as a release and a press at the same moment, with no
 // repeat flag: that press is a repeat. Timed by the program's own clock where the window system's
-// time is lost, the two are a few milliseconds apart. A new press by a hand comes later.
-TEST(DrillKeyboard, AReleaseAndPressAtTheSameMomentIsTheKeyHeldDown) {
+// time is lost, the two are a few milliseconds apart. A new press by a hand comes later. A release
+// is the key's, whatever it types: most people let Shift go a moment before the key it shifted, and
+// the release then types the unshifted character. (Key codes as X numbers them: 21 is the "=" key
+// of a US keyboard, 47 the ";" key of a Japanese one, 10 the "1" key of a French one.)
+TEST(DrillKeyboard, AKeyLetGoActsAgainUnlessPressedAtTheSameMoment) {
     const struct {
         const char* what;
         KeyPress first; // pressed, then let go at the release's time
@@ -110,6 +113,26 @@ TEST(DrillKeyboard, AReleaseAndPressAtTheSameMomentIsTheKeyHeldDown) {
          {.named = Named::Return},
          {.named = Named::Return},
          "Command4"},
+        {"+ on a US keyboard, Shift let go first: the release types =",
+         {.text = "+", .code = 21, .time = 4000},
+         {.text = "=", .code = 21, .time = 4100},
+         {.text = "+", .code = 21, .time = 4300},
+         "Command5"},
+        {"+ on a Japanese keyboard, Shift let go first: the release types ;",
+         {.text = "+", .code = 47, .time = 4000},
+         {.text = ";", .code = 47, .time = 4100},
+         {.text = "+", .code = 47, .time = 4300},
+         "Command5"},
+        {"1 on a French keyboard, Shift let go first: the release types &",
+         {.text = "1", .code = 10, .time = 4000},
+         {.text = "&", .code = 10, .time = 4100},
+         {.text = "1", .code = 10, .time = 4300},
+         "Command7"},
+        {"+ held down, its release typing =",
+         {.text = "+", .code = 21, .time = 4000},
+         {.text = "=", .code = 21, .time = 5000},
+         {.text = "+", .code = 21, .time = 5000},
+         ""},
     };
     for (const auto& c : cases) {
         drill::HeldKeys keys;
@@ -131,6 +154,14 @@ TEST(DrillKeyboard, APressOfAKeyNeverLetGoIsTheKeyHeldDown) {
     EXPECT_EQ(keys.press({.text = "3", .time = 300}).button, std::string("Command9"));
     keys.forget(); // the window lost the keyboard while 3 and 4 were down
     EXPECT_EQ(keys.press({.text = "4", .time = 400}).button, std::string("Command10"));
+}
+
+TEST(DrillKeyboard, TwoKeysThatTypeTheSameAreTwoKeys) {
+    // The main row's "+" (Shift with the "=" key, 21) held, and the number pad's (86) pressed.
+    drill::HeldKeys keys;
+    EXPECT_EQ(keys.press({.text = "+", .code = 21, .time = 100}).button, std::string("Command5"));
+    EXPECT_EQ(keys.press({.text = "+", .code = 86, .time = 200}).button, std::string("Command5"));
+    EXPECT_EQ(keys.press({.text = "+", .code = 86, .time = 240}).button, nullptr); // 86 held
 }
 
 TEST(DrillKeyboard, ButtonsWithAKeyNameItInTheirHint) {

@@ -17,6 +17,17 @@ namespace {
 // How long a button shows pressed when a key of the keyboard pressed it.
 constexpr int keyFeedbackMs = 150;
 
+// The key itself, the same for its press and its release. macOS gives no scan code; its virtual
+// key is the physical key there (elsewhere the virtual key is the symbol typed, which Shift
+// changes).
+unsigned physicalKey(const QKeyEvent& event) {
+#ifdef Q_OS_MACOS
+    return event.nativeVirtualKey();
+#else
+    return event.nativeScanCode();
+#endif
+}
+
 drill::KeyPress keyPress(const QKeyEvent& event) {
     using Named = drill::KeyPress::Named;
     Named named = Named::Other;
@@ -42,6 +53,7 @@ drill::KeyPress keyPress(const QKeyEvent& event) {
     return {
         .named = named,
         .text = event.text().toStdString(),
+        .code = physicalKey(event),
         .withCommand =
             (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0,
         .autoRepeat = event.isAutoRepeat(),

@@ -20,11 +20,14 @@ struct Key {
 };
 
 // A key pressed and let go at a hand's pace, with the window system's times: a press 50 ms after
-// the last release of the same key is a new press, not the key held down.
-void press(QWidget& window, const Key& k) {
+// the last release of the same key is a new press, not the key held down. Where the release is
+// given, it is what the window system reports of the same physical key (`code`) when Shift was let
+// go first: another key and another text.
+void press(QWidget& window, const Key& k, const Key* release = nullptr, quint32 code = 0) {
     static unsigned long now = 1000;
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent event(type, k.key, k.modifiers, QString::fromUtf8(k.text));
+        const Key& as = type == QEvent::KeyRelease && release ? *release : k;
+        QKeyEvent event(type, as.key, as.modifiers, code, 0, 0, QString::fromUtf8(as.text));
         event.setTimestamp(now += 50);
         QApplication::sendEvent(&window, &event);
     }
@@ -125,6 +128,26 @@ TEST_F(DrillKeyboardTest, AKeyWorksWhereverTheFocusIsAndShowsItsButtonPressed) {
     EXPECT_EQ(byKeyboard.values().kotae, "3");
     EXPECT_TRUE(desktop::button(byKeyboard, "Command9").isDown()); // the on-screen "3"
     QTRY_VERIFY(!desktop::button(byKeyboard, "Command9").isDown());
+}
+
+TEST_F(DrillKeyboardTest, AShiftedKeyLetGoAfterShiftTypesEveryTime) {
+    // "+3+4" on a US keyboard (X key codes: 21 the "=" key, 12 and 13 the "3" and "4" keys), and
+    // "+" again on a Japanese one, where Shift with the ";" key (47) types it.
+    const Key plus{Qt::Key_Plus, "+", Qt::ShiftModifier};
+    const Key equals{Qt::Key_Equal, "="};
+    const Key semicolon{Qt::Key_Semicolon, ";"};
+    press(byKeyboard, plus, &equals, 21);
+    press(byKeyboard, {Qt::Key_3, "3"}, nullptr, 12);
+    press(byKeyboard, plus, &equals, 21);
+    press(byKeyboard, {Qt::Key_4, "4"}, nullptr, 13);
+    press(byKeyboard, plus, &semicolon, 47);
+    press(byKeyboard, plus, &semicolon, 47);
+    for (const char* typed :
+         {"Command5", "Command9", "Command5", "Command10", "Command5", "Command5"}) {
+        click(byMouse, typed);
+    }
+    expectSameScreen("+3+4++, each + let go after Shift");
+    EXPECT_EQ(panel(byKeyboard, "Picture4").texts(), QStringList{"+3+4++"});
 }
 
 TEST_F(DrillKeyboardTest, EscapeLeavesTheDrillOpenWithItsRun) {
