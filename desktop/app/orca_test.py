@@ -7,6 +7,8 @@ import sys
 import time
 import unicodedata
 
+from atspi_kit import written  # the expression as the learner writes it down from what was heard
+
 SPOKEN = os.environ["SPOKEN"]
 failures = []
 passes = []
@@ -59,13 +61,6 @@ def window(title):
             return found[0]
         time.sleep(0.05)
     raise SystemExit("FAILED: no window titled " + title)
-
-
-def written(heard):
-    """The expression as the learner writes it down from what was heard."""
-    for word, sign in (("プラス", "+"), ("マイナス", "-"), ("たす", "+"), ("ひく", "-")):
-        heard = heard.replace(word, sign)
-    return heard.replace(" ", "")
 
 
 def in_words(number):

@@ -8,76 +8,11 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-failures = []
-passes = []
+from atspi_kit import (check, click, find, pump, report, wait_for, walk, window, written)
+
 heard_changes = []
 told = []
-
-
-def check(what, ok):
-    (passes if ok else failures).append(what)
-    if not ok:
-        print("FAILED: " + what, file=sys.stderr)
-
-
-def pump(seconds):
-    """Lets AT-SPI events in for a while."""
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-
-
-def wait_for(what, find, seconds=10):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = find()
-        if found is not None:
-            return found
-        pump(0.1)
-    raise SystemExit("FAILED: never found " + what)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is not None and app.name == "card-drill":
-            return app
-    return None
-
-
-def walk(node, depth=0):
-    yield node, depth
-    for child in node:
-        if child is not None:
-            yield from walk(child, depth + 1)
-
-
-def find(root, role, name=None, starts=None):
-    for node, _ in walk(root):
-        if node.getRoleName() != role:
-            continue
-        if name is not None and node.name != name:
-            continue
-        if starts is not None and not node.name.startswith(starts):
-            continue
-        return node
-    return None
-
-
-def window(title):
-    app = application()
-    if app is None:
-        return None
-    for node in app:
-        if node is not None and node.name == title and node.getState().contains(
-                pyatspi.STATE_SHOWING):
-            return node
-    return None
 
 
 def print_tree(root):
@@ -88,13 +23,6 @@ def print_tree(root):
         if silent or not node.name:
             continue  # not announced
         print("  " * depth + "%s: %s" % (node.getRoleName(), node.name))
-
-
-def click(node):
-    x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"],
-                   check=True)
-    pump(0.3)
 
 
 def key(*names):
@@ -128,12 +56,8 @@ def main():
     check("problem number empty before a start", find(drill, "label", "問題") is not None)
     click(find(drill, "push button", "基本問題スタート"))
     problem = wait_for("the problem", lambda: find(drill, "label", starts="問題の式 "))
-    expression = problem.name[len("問題の式 "):]
-    # Heard with its signs in words, such as "マイナス マイナス3 たす マイナス5": written back as
-    # "--3+-5", plain Python.
-    for word, sign in (("プラス", "+"), ("マイナス", "-"), ("たす", "+"), ("ひく", "-")):
-        expression = expression.replace(word, sign)
-    answer = eval(expression.replace(" ", ""))
+    expression = written(problem.name[len("問題の式 "):])
+    answer = eval(expression)  # such as "--3+-5", plain Python
     check("problem number 1", find(drill, "label", "問題 1") is not None)
 
     keys = ["minus" if c == "-" else c for c in str(answer)]
@@ -171,8 +95,7 @@ def main():
     print_tree(drill)
 
     click(find(drill, "push button", "終了"))
-    print("%d passed, %d failed" % (len(passes), len(failures)))
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

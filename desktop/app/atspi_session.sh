@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The real program read as a screen reader reads it: a virtual X server, a D-Bus session bus and
-# the AT-SPI registry, and screen_reader_test.py walking the accessibility tree while real clicks
-# and key presses work the drill. Usage: screen_reader_test.sh PATH/TO/card-drill
+# the AT-SPI registry, and a Python script (screen_reader_test.py, keyboard_layouts_test.py) that
+# walks the accessibility tree while real clicks and key presses work the drill. The script ends
+# the program with its end button.
+# Usage: atspi_session.sh SCRIPT.py PATH/TO/card-drill
 set -euo pipefail
 
-program="${1:?usage: $0 path/to/card-drill}"
+script="${1:?usage: $0 SCRIPT.py path/to/card-drill}"
+program="${2:?usage: $0 SCRIPT.py path/to/card-drill}"
 here="$(cd "$(dirname "$0")" && pwd)"
 if [[ -z "${CARD_DRILL_IN_SESSION_BUS:-}" ]]; then
     # A private session bus for this run alone, gone when the test ends.
-    # (Debian's own python3, which has the AT-SPI bindings.)
     exec env CARD_DRILL_IN_SESSION_BUS=1 dbus-run-session -- "$0" "$@" 2> >(grep -v "fd limit" >&2)
 fi
 
@@ -20,9 +22,9 @@ start_virtual_desktop
 pids+=($!)
 
 # The reader listens first, as a screen reader runs before the program starts: Qt learns which
-# events are listened to as it starts.
+# events are listened to as it starts. (Debian's own python3, which has the AT-SPI bindings.)
 export LISTENING="$work/listening"
-/usr/bin/python3 "$here/screen_reader_test.py" &
+/usr/bin/python3 "$here/$script" &
 reader_pid=$!
 for _ in $(seq 200); do [[ -e "$LISTENING" ]] && break; sleep 0.05; done
 
