@@ -130,6 +130,21 @@ describe('the drill', () => {
                 assert.equal(await control(page, DRILL, 'Picture8').count(), 1);
             },
         },
+        {
+            what: 'a "+" let go after Shift, as most people type, types every time',
+            start: 'Command18',
+            terms: 2,
+            steps: async (page) => {
+                for (const digit of ['3', '4']) {
+                    await page.keyboard.down('Shift');
+                    await page.keyboard.down('Equal'); // "+" on a US keyboard
+                    await page.keyboard.up('Shift');
+                    await page.keyboard.up('Equal'); // let go, it says "="
+                    await page.keyboard.press(digit);
+                }
+                assert.deepEqual((await shown(page, DRILL, 'Picture4')).lines, ['+3+4']);
+            },
+        },
     ];
     for (const journey of journeys) {
         test(journey.what, async () => {
