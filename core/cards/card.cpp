@@ -18,11 +18,12 @@ std::string Card::faceName() const {
 
 std::string Card::spokenName() const {
     // Suits as the faces show them: hearts -5, -4, -1; diamonds -3, -2; spades 1, 3, 4; clubs 2, 5.
+    // A blank between card and value: a "、" would be read aloud as its name.
     static const char* const names[cardCount] = {
-        "ハートの5、マイナス5",      "ハートの4、マイナス4",      "ダイヤの3、マイナス3",
-        "ダイヤの2、マイナス2",      "ハートのエース、マイナス1", "ジョーカー、0",
-        "スペードのエース、プラス1", "クラブの2、プラス2",        "スペードの3、プラス3",
-        "スペードの4、プラス4",      "クラブの5、プラス5",
+        "ハートの5 マイナス5",      "ハートの4 マイナス4",      "ダイヤの3 マイナス3",
+        "ダイヤの2 マイナス2",      "ハートのエース マイナス1", "ジョーカー 0",
+        "スペードのエース プラス1", "クラブの2 プラス2",        "スペードの3 プラス3",
+        "スペードの4 プラス4",      "クラブの5 プラス5",
     };
     return names[value_ - lowest];
 }

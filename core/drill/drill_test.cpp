@@ -408,20 +408,25 @@ TEST_F(DrillTest, EachInputIsToldOnceWithWhatItChanged) {
         std::function<void()> input;
         Lines told;
     } steps[] = {
+        // Parts joined by a blank, and no 、。！ or brackets of prose: readers say their names.
         {[&] { click("Command18"); },
-         {"問題 1、問題の式 マイナス マイナス3 たす マイナス5、正答数 0"}},
+         {"問題 1 問題の式 マイナス マイナス3 たす マイナス5 正答数 0"}},
         {[&] { type("-"); }, {"解答欄 マイナス"}},
         {[&] { type("2"); }, {"解答欄 マイナス2"}},
-        {[&] { click("Command4"); }, {"答えを判定 正解です 次の問題に挑戦しよう！、正答数 1"}},
-        {[&] { click("Command4"); }, {"答えを判定 正解です 次の問題に挑戦しよう！、正答数 2"}},
-        {[&] { click("Command19"); }, {"ヒント プラス3 マイナス5、赤字、黒字を集めて合わせる"}},
-        {[&] { click("Command17"); }, {}}, // the answer and the verdict emptied: nothing to hear
+        {[&] { click("Command4"); }, {"答えを判定 正解です 次の問題に挑戦しよう 正答数 1"}},
+        {[&] { click("Command4"); }, {"答えを判定 正解です 次の問題に挑戦しよう 正答数 2"}},
+        {[&] { click("Command19"); }, {"ヒント プラス3 マイナス5 赤字 黒字を集めて合わせる"}},
+        // Pressed again, the caption is printed again below the first, cut off at the panel's
+        // edge: what does not show is not heard.
+        {[&] { click("Command19"); }, {"ヒント プラス3 マイナス5 赤字 黒字を集めて合わせる"}},
+        {[&] { click("Command17"); }, {"解答欄 答えを判定 消去"}}, // the pupil learns of a clear
+        {[&] { click("Command17"); }, {}},                         // nothing left to clear
         {[&] {
              type("5");
              click("Command4");
          },
-         {"解答欄 5", "答えを判定 間違いです。 再入力せよ（ヒント参照）。"}},
-        {[&] { click("Command4"); }, {"答えを判定 間違いです。 再入力せよ（ヒント参照）。"}},
+         {"解答欄 5", "答えを判定 間違いです 再入力せよ ヒント参照"}},
+        {[&] { click("Command4"); }, {"答えを判定 間違いです 再入力せよ ヒント参照"}},
     };
     for (const auto& step : steps) {
         host.announced.clear();

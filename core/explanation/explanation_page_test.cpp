@@ -86,11 +86,11 @@ TEST_F(ExplanationPageTest, TheExampleIsHeardWithItsCards) {
     EXPECT_EQ(panel("Picture1").spokenText(), "式 プラス３ ひく マイナス５");
     // Runs of blanks, the ideographic ones too, are heard as one pause.
     EXPECT_EQ(panel("Picture2").spokenText(),
-              "説明 赤ﾄﾗﾝﾌﾟの５をとられることです。 "
-              "つまり５だけ得をすることですから 次のように考えましょう。");
+              "説明 赤ﾄﾗﾝﾌﾟの５をとられることです "
+              "つまり５だけ得をすることですから 次のように考えましょう");
     EXPECT_EQ(panel("Picture3").spokenText(), "書き直した式 イコール プラス３ プラス５");
-    EXPECT_EQ(panel("Picture4").spokenText(), "スペードの3、プラス3");
-    EXPECT_EQ(panel("Picture5").spokenText(), "クラブの5、プラス5");
+    EXPECT_EQ(panel("Picture4").spokenText(), "スペードの3 プラス3");
+    EXPECT_EQ(panel("Picture5").spokenText(), "クラブの5 プラス5");
 }
 
 TEST_F(ExplanationPageTest, BackButtonClosesThePage) {
@@ -101,8 +101,8 @@ TEST_F(ExplanationPageTest, BackButtonClosesThePage) {
 TEST_F(ExplanationPageTest, AnExampleIsToldAsOneAnnouncement) {
     page.press("Command6"); // （正の数）－（負の数）
     EXPECT_EQ(host.announced,
-              Lines{"式 プラス３ ひく マイナス５、説明 赤ﾄﾗﾝﾌﾟの５をとられることです。 "
-                    "つまり５だけ得をすることですから 次のように考えましょう。、"
+              Lines{"式 プラス３ ひく マイナス５ 説明 赤ﾄﾗﾝﾌﾟの５をとられることです "
+                    "つまり５だけ得をすることですから 次のように考えましょう "
                     "書き直した式 イコール プラス３ プラス５"});
     host.announced.clear();
     page.press("Command9"); // back: nothing changed to hear

@@ -104,7 +104,7 @@ TEST_F(CardSumDemoTest, TheCellsAreHeardAsOneSumAndTheCardsByName) {
     script(-4, 0, 5);
     menu.demoTick();
     EXPECT_EQ(cell(0).spokenText(), "カードの和 マイナス4 プラス0 プラス5 イコール 1");
-    EXPECT_EQ(place(0).spokenText(), "ハートの4、マイナス4");
-    EXPECT_EQ(place(1).spokenText(), "ジョーカー、0");
-    EXPECT_EQ(place(2).spokenText(), "クラブの5、プラス5");
+    EXPECT_EQ(place(0).spokenText(), "ハートの4 マイナス4");
+    EXPECT_EQ(place(1).spokenText(), "ジョーカー 0");
+    EXPECT_EQ(place(2).spokenText(), "クラブの5 プラス5");
 }

@@ -89,9 +89,13 @@ std::string Panel::shownText() const {
     if (picture_) {
         return picture_->spokenName();
     }
+    // A line is heard where at least half of it shows: a line printed at the bottom edge, cut
+    // off there, is not.
     std::string joined;
     for (const PrintedLine& line : lines_) {
-        joined += line.text + " ";
+        if (line.top + lineHeight_ / 2 < innerRect().height) {
+            joined += line.text + " ";
+        }
     }
     return simplified(joined);
 }

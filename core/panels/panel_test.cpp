@@ -175,7 +175,7 @@ TEST(SpokenText, PanelsReadTogetherSpeakThroughTheFirstUnderItsLabel) {
     EXPECT_FALSE(set["A"].isReadByAnother());
     EXPECT_EQ(set["C"].spokenText(), ""); // an empty card place says nothing
     set["C"].setPicture(&cards::card(-4));
-    EXPECT_EQ(set["C"].spokenText(), "ハートの4、マイナス4");
+    EXPECT_EQ(set["C"].spokenText(), "ハートの4 マイナス4");
     EXPECT_TRUE(set["C"].isCardPlace());
 }
 

@@ -11,7 +11,8 @@ namespace panels {
 
 // What a screen reader is told after one input, wherever its focus is: each panel marked to be
 // announced that the input printed on, as the panel reads, in table order, in one announcement.
-// A verdict printed again is told again; a panel that was emptied is not: nothing shows there.
+// A verdict printed again is told again. Panels that an input only emptied are named, then
+// "消去" (cleared); beside other news they are not: nothing shows there.
 class SpokenChanges {
   public:
     // Remembers what each announced panel says now.
@@ -24,6 +25,7 @@ class SpokenChanges {
     struct Heard {
         const Panel* panel;
         unsigned long revision;
+        bool shown; // something showed before the input
     };
     std::vector<Heard> heard_;
 };

@@ -15,7 +15,7 @@ struct Spelling {
 };
 
 // ASCII, full-width and mathematical forms alike.
-constexpr std::array<Spelling, 16> spellings{{
+constexpr std::array<Spelling, 21> spellings{{
     {"+", Symbol::Plus},
     {"\uFF0B", Symbol::Plus},
     {"-", Symbol::Minus},
@@ -34,7 +34,17 @@ constexpr std::array<Spelling, 16> spellings{{
     {">", Symbol::Quiet},
     {"\uFF1C", Symbol::Quiet},
     {"\uFF1E", Symbol::Quiet},
+    // Commas, full stops and exclamation marks are pauses; readers at their usual punctuation
+    // level say their names ("テン", "マル").
+    {"\u3001", Symbol::Quiet},
+    {"\u3002", Symbol::Quiet},
+    {"\uFF01", Symbol::Quiet},
+    {"!", Symbol::Quiet},
+    {"\uFF1F", Symbol::Quiet},
 }};
+
+// The long-vowel mark, which looks like a minus: between two bracketed terms it stands for one.
+constexpr std::string_view longVowelMark = "\u30FC";
 
 // The symbol at the front of the text and how many bytes it takes.
 Symbol symbolAt(std::string_view text, std::size_t& length) {
@@ -62,17 +72,29 @@ Symbol symbolAt(std::string_view text, std::size_t& length) {
     return Symbol::None;
 }
 
-// Whether the next symbol past blanks is a sign or a digit.
-bool aroundNumbers(std::string_view rest) {
+// The next symbol past blanks.
+Symbol nextSymbol(std::string_view rest) {
     while (!rest.empty()) {
         std::size_t length = 1;
         const Symbol symbol = symbolAt(rest, length);
         if (symbol != Symbol::Blank) {
-            return symbol == Symbol::Plus || symbol == Symbol::Minus || symbol == Symbol::Digit;
+            return symbol;
         }
         rest.remove_prefix(length);
     }
-    return false;
+    return Symbol::None;
+}
+
+// Whether the next symbol past blanks is a sign or a digit.
+bool aroundNumbers(std::string_view rest) {
+    const Symbol next = nextSymbol(rest);
+    return next == Symbol::Plus || next == Symbol::Minus || next == Symbol::Digit;
+}
+
+void addBlank(std::string& spoken) {
+    if (!spoken.empty() && spoken.back() != ' ') {
+        spoken += ' ';
+    }
 }
 
 void addWord(std::string& spoken, std::string_view word) {
@@ -90,11 +112,18 @@ std::string spokenReading(std::string_view shown, Reading reading) {
     std::string spoken;
     bool afterTerm = false;   // a digit or a closing bracket came last
     bool signPending = false; // a sign word waits for its digits
+    bool afterClose = false;  // a closing bracket came last, blanks aside
     for (std::size_t at = 0; at < shown.size();) {
         std::size_t length = 1;
-        const Symbol symbol = symbolAt(shown.substr(at), length);
+        Symbol symbol = symbolAt(shown.substr(at), length);
         const std::string_view text = shown.substr(at, length);
         at += length;
+        if (text == longVowelMark && afterClose && nextSymbol(shown.substr(at)) == Symbol::Open) {
+            symbol = Symbol::Minus;
+        }
+        if (symbol != Symbol::Blank) {
+            afterClose = symbol == Symbol::Close;
+        }
         switch (symbol) {
         case Symbol::Plus:
         case Symbol::Minus: {
@@ -106,10 +135,10 @@ std::string spokenReading(std::string_view shown, Reading reading) {
             break;
         }
         case Symbol::Open:
-            // Around a sign or a number a bracket is part of the mathematics; around words it is
-            // prose, and read as prose is.
+            // Around a sign or a number a bracket is part of the mathematics; around words it sets
+            // them apart, a pause.
             if (!aroundNumbers(shown.substr(at))) {
-                spoken += text;
+                addBlank(spoken);
             } else if (!expression) {
                 addWord(spoken, "かっこ");
             }
@@ -117,7 +146,7 @@ std::string spokenReading(std::string_view shown, Reading reading) {
             break;
         case Symbol::Close:
             if (!(afterTerm || signPending)) {
-                spoken += text;
+                addBlank(spoken);
             } else if (!expression) {
                 addWord(spoken, "かっことじ");
             }
@@ -130,9 +159,7 @@ std::string spokenReading(std::string_view shown, Reading reading) {
             break;
         case Symbol::Quiet:
         case Symbol::Blank:
-            if (!spoken.empty() && spoken.back() != ' ') {
-                spoken += ' ';
-            }
+            addBlank(spoken);
             break;
         case Symbol::Digit:
             if (signPending && spoken.ends_with(' ')) {
@@ -153,6 +180,10 @@ std::string spokenReading(std::string_view shown, Reading reading) {
         spoken.pop_back();
     }
     return spoken;
+}
+
+std::string spokenCaption(std::string_view caption) {
+    return spokenReading(caption, Reading::Expression);
 }
 
 } // namespace numbers

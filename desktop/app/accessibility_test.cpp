@@ -61,11 +61,11 @@ TEST_F(AccessibilityTest, DrillPanelsSayWhatTheyShowUnderTheirLabels) {
     EXPECT_EQ(heard(window, "Picture6"), "問題 1");
     EXPECT_EQ(heard(window, "Picture2(0)"), "問題の式 マイナス マイナス3 たす マイナス5");
     EXPECT_EQ(heard(window, "Picture4"), "解答欄 マイナス2");
-    EXPECT_EQ(heard(window, "Picture5"), "答えを判定 正解です 次の問題に挑戦しよう！");
+    EXPECT_EQ(heard(window, "Picture5"), "答えを判定 正解です 次の問題に挑戦しよう");
     EXPECT_EQ(heard(window, "Picture7"), "経過時間 0分 25秒");
     EXPECT_EQ(heard(window, "Picture8"), "正答数 1");
     EXPECT_EQ(heard(window, "Picture9"), "ヒント プラス3 マイナス5");
-    EXPECT_EQ(heard(window, "Picture14"), "赤字、黒字を集めて合わせる");
+    EXPECT_EQ(heard(window, "Picture14"), "赤字 黒字を集めて合わせる");
     for (const char* name : {"Picture6", "Picture2(0)", "Picture4", "Picture5", "Picture7",
                              "Picture8", "Picture9", "Picture14"}) {
         EXPECT_EQ(reader(window, name).role(), QAccessible::StaticText) << name;
@@ -117,9 +117,9 @@ TEST_F(AccessibilityTest, CardPlacesNameTheirCardAndNothingWhenEmpty) {
         draws.addIndex(v + 5, 11);
     }
     menu.demoTick();
-    EXPECT_EQ(heard(menu, "Picture3"), "ハートの4、マイナス4");
-    EXPECT_EQ(heard(menu, "Picture4"), "ジョーカー、0");
-    EXPECT_EQ(heard(menu, "Picture5"), "クラブの5、プラス5");
+    EXPECT_EQ(heard(menu, "Picture3"), "ハートの4 マイナス4");
+    EXPECT_EQ(heard(menu, "Picture4"), "ジョーカー 0");
+    EXPECT_EQ(heard(menu, "Picture5"), "クラブの5 プラス5");
     EXPECT_EQ(heard(menu, "Picture6(0)"), "カードの和 マイナス4 プラス0 プラス5 イコール 1");
 }
 
@@ -128,11 +128,11 @@ TEST_F(AccessibilityTest, ExplanationPanelsReadTheExample) {
     click(page, "Command6"); // （正の数）－（負の数）
     EXPECT_EQ(heard(page, "Picture1"), "式 プラス３ ひく マイナス５");
     // Runs of blanks, the ideographic ones too, are heard as one pause.
-    EXPECT_EQ(heard(page, "Picture2"), "説明 赤ﾄﾗﾝﾌﾟの５をとられることです。 "
-                                       "つまり５だけ得をすることですから 次のように考えましょう。");
+    EXPECT_EQ(heard(page, "Picture2"), "説明 赤ﾄﾗﾝﾌﾟの５をとられることです "
+                                       "つまり５だけ得をすることですから 次のように考えましょう");
     EXPECT_EQ(heard(page, "Picture3"), "書き直した式 イコール プラス３ プラス５");
-    EXPECT_EQ(heard(page, "Picture4"), "スペードの3、プラス3");
-    EXPECT_EQ(heard(page, "Picture5"), "クラブの5、プラス5");
+    EXPECT_EQ(heard(page, "Picture4"), "スペードの3 プラス3");
+    EXPECT_EQ(heard(page, "Picture5"), "クラブの5 プラス5");
 }
 
 // Read through, the drill says each caption once: in its panel's name, not again on its own.
@@ -158,4 +158,40 @@ TEST_F(AccessibilityTest, EachCaptionIsHeardOnceWithItsValue) {
         EXPECT_EQ(std::count_if(names.begin(), names.end(), heardAs), 1) << caption;
     }
     EXPECT_NE(std::find(names.begin(), names.end(), "問題 1"), names.end());
+}
+
+// Everything read through in every window: no name holds a mark a speech engine would say by its
+// name at a reader's usual punctuation level, and captions that are mathematics are heard so.
+TEST_F(AccessibilityTest, NoNameHoldsPunctuationThatWouldBeReadOut) {
+    desktop::MenuWindow menu(draws, time);
+    desktop::DrillWindow drill(draws, time);
+    desktop::ExplanationWindow page;
+    scriptBasic(3, 7, 5, 5);
+    click(drill, "Command18");
+    click(drill, "Command4");
+    click(drill, "Command19");
+    click(drill, "Command19");
+    click(page, "Command7");
+    std::map<std::string, std::string> names; // object name → heard name
+    std::function<void(QAccessibleInterface*)> read = [&](QAccessibleInterface* node) {
+        if (!node->state().invisible && node->object()) {
+            names[node->object()->objectName().toStdString()] =
+                node->text(QAccessible::Name).toStdString();
+        }
+        for (int i = 0; i < node->childCount(); ++i) {
+            read(node->child(i));
+        }
+    };
+    for (QWidget* window : std::initializer_list<QWidget*>{&menu, &drill, &page}) {
+        read(QAccessible::queryAccessibleInterface(window));
+    }
+    for (const auto& [object, name] : names) {
+        for (const char* mark : {"、", "。", "！", "（", "）", "ー（"}) {
+            EXPECT_EQ(name.find(mark), std::string::npos) << object << ": " << name;
+        }
+    }
+    EXPECT_EQ(heard(page, "Command7"), "負の数 ひく 正の数"); // drawn with a long-vowel mark
+    EXPECT_EQ(heard(page, "Command6"), "正の数 ひく 負の数");
+    EXPECT_EQ(heard(drill, "Command17"), "CLS 訂正");
+    EXPECT_EQ(heard(drill, "Picture14"), "赤字 黒字を集めて合わせる"); // shown once, heard once
 }

@@ -87,11 +87,3 @@ def click(node):
     subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"],
                    check=True)
     pump(0.3)
-
-
-def written(heard):
-    """What a panel shows, written back from what a screen reader hears of it: signs are heard in
-    words ("マイナス マイナス3 たす マイナス5" is "--3+-5")."""
-    for word, sign in (("プラス", "+"), ("マイナス", "-"), ("たす", "+"), ("ひく", "-")):
-        heard = heard.replace(word, sign)
-    return heard.replace(" ", "")

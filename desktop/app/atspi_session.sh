@@ -24,7 +24,7 @@ pids+=($!)
 # The reader listens first, as a screen reader runs before the program starts: Qt learns which
 # events are listened to as it starts. (Debian's own python3, which has the AT-SPI bindings.)
 export LISTENING="$work/listening"
-/usr/bin/python3 "$here/$script" &
+PYTHONPATH="$here/../../testing" /usr/bin/python3 "$here/$script" &
 reader_pid=$!
 for _ in $(seq 200); do [[ -e "$LISTENING" ]] && break; sleep 0.05; done
 

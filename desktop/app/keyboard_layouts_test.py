@@ -13,7 +13,8 @@ import pyatspi
 from Xlib import X, XK, display
 from Xlib.ext import xtest
 
-from atspi_kit import check, click, find, pump, report, wait_for, window, written
+from atspi_kit import check, click, find, pump, report, wait_for, window
+from heard import written
 
 # A hand's pace between key events; far more than the program's "same moment" of a few ms.
 STEP = 0.04

@@ -9,7 +9,8 @@ import time
 
 import pyatspi
 
-from atspi_kit import (check, click, find, pump, report, wait_for, walk, window, written)
+from atspi_kit import check, click, find, pump, report, wait_for, walk, window
+from heard import written
 
 heard_changes = []
 told = []
@@ -68,7 +69,7 @@ def main():
     heard_changes.clear()
     told.clear()
     key("Return")
-    verdict = "答えを判定 正解です 次の問題に挑戦しよう！"
+    verdict = "答えを判定 正解です 次の問題に挑戦しよう"
     check("verdict read from the tree", find(drill, "label", verdict) is not None)
     check("count read from the tree", find(drill, "label", "正答数 1") is not None)
     end = time.monotonic() + 3
@@ -76,7 +77,7 @@ def main():
         pump(0.1)
     check("the verdict's name change was sent (heard: %s)" % heard_changes, verdict in heard_changes)
     check("the verdict and the count were told as one notification (told: %s)" % told,
-          told == [verdict + "、正答数 1"])
+          told == [verdict + " 正答数 1"])
     # A reader that listens to the keys makes Qt pass them on without their times. Enter held
     # down for two seconds (X repeats it about 25 times a second) still checks once.
     pyatspi.Registry.registerKeystrokeListener(

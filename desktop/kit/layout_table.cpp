@@ -1,5 +1,6 @@
 #include "desktop/kit/layout_table.h"
 
+#include "core/rules/spoken_reading.h"
 #include "desktop/kit/accessibility.h"
 #include "desktop/kit/caption_button.h"
 #include "desktop/kit/fonts.h"
@@ -78,12 +79,20 @@ QWidget* makeGroupBox(const ControlRow& row) {
     return box;
 }
 
+// What a screen reader calls a button or a label: its caption in words, where they differ.
+QWidget* named(QWidget* control, const ControlRow& row) {
+    if (const std::string spoken = numbers::spokenCaption(row.caption); spoken != row.caption) {
+        control->setAccessibleName(QString::fromStdString(spoken));
+    }
+    return control;
+}
+
 QWidget* make(const ControlRow& row, const panels::PanelSet& panels) {
     switch (row.kind) {
     case Kind::Label:
-        return makeLabel(row);
+        return named(makeLabel(row), row);
     case Kind::Button:
-        return new CaptionButton(qt(row.caption));
+        return named(new CaptionButton(qt(row.caption)), row);
     case Kind::Panel:
     case Kind::CardPlace:
         return new PicturePanel(panels[row.name]);
