@@ -17,7 +17,7 @@ pids+=($!)
 
 status=0
 PYTHONPATH="$here/../../testing" /usr/bin/python3 "$here/orca_test.py" || status=$?
-if [[ "$status" -ne 0 ]]; then
+if [[ "$status" -ne 0 || -n "${CARD_DRILL_SHOW_SPEECH:-}" ]]; then
     echo "--- all Orca spoke:" >&2
     cat "$SPOKEN" >&2
 fi

@@ -2,8 +2,10 @@
 
 #include "core/drill/drill_layout.h"
 #include "core/drill/keyboard.h"
+#include "core/rules/spoken_reading.h"
 #include "web/bridge/json_writer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -55,6 +57,25 @@ void place(JsonWriter& json, const layout::Rect& rect) {
     json.endArray();
 }
 
+struct Spoken {
+    std::string name;
+    std::string hint;
+};
+
+// Orca in a browser speaks a button's description in place of a name of one character (taken for
+// an icon's), so the keypad's digits would be heard as their hints alone: such a button carries
+// its hint in its name, after the caption.
+Spoken spokenButton(const layout::ControlRow& row, std::string hint) {
+    std::string name = numbers::spokenCaption(row.caption);
+    const auto characters = std::count_if(name.begin(), name.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; // not a UTF-8 continuation
+    });
+    if (characters == 1 && !hint.empty()) {
+        return {name + " " + hint, ""};
+    }
+    return {name, hint};
+}
+
 } // namespace
 
 std::string layoutJson(const layout::WindowLayout& window) {
@@ -78,6 +99,7 @@ std::string layoutJson(const layout::WindowLayout& window) {
         colour(json, "back", row.back);
         json.key("sunken").value(row.border == layout::Border::Sunken);
         json.key("caption").value(row.caption);
+        json.key("spokenCaption").value(numbers::spokenCaption(row.caption));
         colour(json, "line", row.line);
         json.key("lineWidth").value(row.lineWidth);
         json.key("parent");
@@ -90,7 +112,9 @@ std::string layoutJson(const layout::WindowLayout& window) {
         // Only the drill has keys of its own.
         const bool drill = std::string_view(window.name) == drill::drillWindow.name;
         json.key("keyboardHint").value(drill ? drill::keyboardHint(row.name) : std::string());
-        json.key("spokenHint").value(drill ? drill::spokenKeyboardHint(row.name) : std::string());
+        const Spoken spoken = spokenButton(row, drill ? drill::spokenKeyboardHint(row.name) : "");
+        json.key("spokenName").value(spoken.name);
+        json.key("spokenHint").value(spoken.hint);
         json.endObject();
     }
     json.endArray();

@@ -5,6 +5,7 @@
 
 (() => {
     const MENU = '初期メニュー';
+    const DRILL = 'Form1';
     const FONT = '"Card Drill PGothic"';
     const TITLE_BAR = 24; // our own title bar, above each window's client area
     // Where each window stands on the stage, as the desktop places them; the stage holds them all.
@@ -140,8 +141,11 @@
         button.type = 'button';
         const caption = element('span', 'caption', button);
         caption.textContent = row.caption;
+        button.setAttribute('aria-label', row.spokenName);
         if (row.keyboardHint) {
             button.title = row.keyboardHint;
+        }
+        if (row.spokenHint) {
             button.setAttribute('aria-description', row.spokenHint);
         }
         // A click leaves the focus where it was, so a later Space does not press it again.
@@ -158,6 +162,9 @@
         label.style.background = row.back;
         if (row.captionOf) {
             label.setAttribute('aria-hidden', 'true'); // heard once, in its panel's name
+        } else if (row.spokenCaption !== row.caption) {
+            caption.setAttribute('aria-hidden', 'true'); // heard in words, without its 、。
+            element('span', 'spoken', label).textContent = row.spokenCaption;
         }
         return label;
     }
@@ -224,7 +231,6 @@
         close.type = 'button';
         close.textContent = '×';
         close.setAttribute('aria-label', '閉じる');
-        close.tabIndex = layout.focusOrder.length + 1;
         close.addEventListener('mousedown', (event) => event.preventDefault());
         close.addEventListener('click', () => {
             send('cd_close', name);
@@ -232,6 +238,18 @@
         });
 
         const client = element('div', 'client', frame);
+        if (name === DRILL) {
+            // A toolbar of keys, named as the window: screen readers let the keys through to it
+            // (focus mode) as soon as the focus is on one of its buttons, so digits reach the
+            // drill in their default mode rather than moving among headings. Arrow keys move
+            // along it, as in a toolbar.
+            client.setAttribute('role', 'toolbar');
+            client.setAttribute('aria-label', layout.spoken);
+        } else if (name !== MENU) {
+            // Named again as a group: Orca in Firefox does not name a dialog it moves into.
+            client.setAttribute('role', 'group');
+            client.setAttribute('aria-label', layout.spoken || layout.title);
+        }
         client.style.width = `${layout.client[0]}px`;
         client.style.height = `${layout.client[1]}px`;
         client.style.background = layout.background;
@@ -263,18 +281,16 @@
             }
             byName.set(row.name, node);
         }
-        layout.focusOrder.forEach((control, index) => {
-            byName.get(control).tabIndex = index + 1;
-        });
 
         const [x, y] = PLACES[name];
         host.style.left = `${x}px`;
         host.style.top = `${y}px`;
         // Shown once its style sheet is in force: never a moment of unplaced controls.
         host.style.visibility = 'hidden';
-        // What the core tells screen readers, wherever their focus is: one live region.
+        // What the core tells screen readers, wherever their focus is: one live region, with no
+        // role of its own that a reader would name while it is empty.
         const told = element('div', 'spoken told', frame);
-        told.setAttribute('role', 'status');
+        told.setAttribute('aria-live', 'polite');
         told.setAttribute('aria-atomic', 'true');
         const win = { host, root, layout, byName, panels, told, timer: null };
         windows.set(name, win);
@@ -337,13 +353,11 @@
         // What the panel shows, in words, for anything that reads the page rather than looks.
         panel.node.dataset.lines = JSON.stringify(state.lines.map((line) => line.text));
         panel.node.dataset.card = state.card || '';
-        // What a screen reader hears: the core's name for the panel and what it shows.
+        // What a screen reader hears: the core's name for the panel and what it shows; a card
+        // place names its card. Text, not a named image: an empty place is then nothing at all,
+        // never an unnamed image, and a reader never keeps an image's name from before a change.
         const heard = state.readByAnother ? '' : state.spoken;
-        if (row.kind === 'cardPlace') {
-            panel.node.setAttribute('role', 'img');
-            panel.node.setAttribute('aria-label', heard);
-            panel.node.toggleAttribute('aria-hidden', heard === '');
-        } else if (spoken.textContent !== heard) {
+        if (spoken.textContent !== heard) {
             spoken.textContent = heard;
         }
     }
@@ -377,15 +391,17 @@
 
     function openWindow(name) {
         const win = buildWindow(name);
-        const menu = windows.get(MENU);
-        if (menu) {
-            menu.host.inert = true; // modal: the menu takes no input until this one closes
-        }
         drawAllPanels();
         startTimer(name);
         whenStyled(win, () => {
             fitCaptions(win);
             firstFocus(win); // a hidden control could not take the focus
+            // Modal: the menu takes no input until this one closes. Made inert only once the
+            // focus has left it, or a screen reader loses the focus and stays silent.
+            const menu = windows.get(MENU);
+            if (menu && windows.has(name)) {
+                menu.host.inert = true;
+            }
         });
     }
 
@@ -419,14 +435,56 @@
         }
     }
 
+    // The window on top: the one that takes the keys.
+    function topWindow() {
+        return [...windows.values()].filter((win) => !win.host.inert).pop();
+    }
+
+    // The window's controls in the order Tab visits them: the layout's order, then the close box.
+    function ring(win) {
+        return [...win.layout.focusOrder.map((name) => win.byName.get(name)),
+            win.root.querySelector('.close')];
+    }
+
+    // Tab and Shift+Tab go round the window's controls, as in a window of the desktop; in the
+    // drill's toolbar the arrow keys, Home and End move along them too.
+    function moveFocus(event) {
+        const win = topWindow();
+        if (!win || event.ctrlKey || event.altKey || event.metaKey) {
+            return false;
+        }
+        const controls = ring(win);
+        const at = controls.indexOf(win.root.activeElement);
+        const steps = { Tab: event.shiftKey ? -1 : 1 };
+        if (win.layout.name === DRILL && !event.shiftKey) {
+            Object.assign(steps, { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 });
+        }
+        let next = null;
+        if (event.key in steps) {
+            next = at < 0 ? (steps[event.key] > 0 ? 0 : controls.length - 1)
+                : (at + steps[event.key] + controls.length) % controls.length;
+        } else if (win.layout.name === DRILL && (event.key === 'Home' || event.key === 'End')) {
+            next = event.key === 'Home' ? 0 : controls.length - 1;
+        }
+        if (next === null || controls.length === 0) {
+            return false;
+        }
+        event.preventDefault();
+        controls[next].focus();
+        return true;
+    }
+
     function onKey(event) {
+        if (moveFocus(event)) {
+            return;
+        }
         if (windows.has('説明ページ') && event.key === 'Escape') {
             event.preventDefault();
             send('cd_close', '説明ページ');
             drawChanges();
             return;
         }
-        const drill = windows.get('Form1');
+        const drill = windows.get(DRILL);
         if (!drill) {
             return;
         }
@@ -440,7 +498,7 @@
         }
         if (outcome.button) {
             const button = drill.byName.get(outcome.button);
-            press('Form1', outcome.button);
+            press(DRILL, outcome.button);
             button.classList.add('pressed'); // shows the learner which key the program took
             setTimeout(() => button.classList.remove('pressed'), KEY_FEEDBACK_MS);
         }

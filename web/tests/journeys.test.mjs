@@ -30,11 +30,13 @@ async function problemSum(page) {
     return sum;
 }
 
-// Types an answer on the on-screen keypad, by the keys' captions.
+// Types an answer on the on-screen keypad, each key found by the name a screen reader hears: the
+// signs in words, a digit by its caption and then its key on the keyboard.
 async function typeOnKeypad(page, answer) {
-    const captions = { '+': '＋', '-': '－', '1': '１' };
+    const names = { '+': /^プラス$/, '-': /^マイナス$/, '1': /^１ キーボードでは 1 キー$/ };
     for (const character of String(answer)) {
-        await page.locator(`#${DRILL}`).getByRole('button', { name: captions[character] ?? character, exact: true }).click();
+        const name = names[character] ?? new RegExp(`^${character} キーボードでは ${character} キー$`);
+        await page.locator(`#${DRILL}`).getByRole('button', { name }).click();
     }
 }
 
@@ -216,7 +218,7 @@ describe('the explanation page', () => {
         assert.deepEqual((await shown(page, PAGE, 'Picture3')).lines, ['＝　－３　－５']);
         assert.equal((await shown(page, PAGE, 'Picture4')).card, 'minus3');
         assert.equal((await shown(page, PAGE, 'Picture5')).card, 'minus5');
-        assert.equal(await heard(page, PAGE, 'Picture5'), 'ハートの5、マイナス5');
+        assert.equal(await heard(page, PAGE, 'Picture5'), 'ハートの5 マイナス5');
         await page.keyboard.press('Escape');
         assert.equal(await control(page, PAGE, 'Command7').count(), 0);
         await click(page, MENU, 'Command1');

@@ -4,6 +4,7 @@ import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import assert from 'node:assert/strict';
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
@@ -85,6 +86,7 @@ export async function openSite(browser, server, { width = 792, height = 569, clo
     }
     await page.goto(server.url);
     await page.locator('#初期メニュー #Command1').waitFor();
+    await expectAccessible(page);
     return { context, page, trouble };
 }
 
@@ -94,6 +96,35 @@ export const control = (page, window, name) =>
 
 export async function click(page, window, name) {
     await control(page, window, name).click();
+    await expectAccessible(page);
+}
+
+// axe-core, the accessibility rules engine, run on the page as it is. Its timers are its own: the
+// page's clock stands still in these tests.
+const axeSource = await readFile(new URL('node_modules/axe-core/axe.min.js', import.meta.url), 'utf8');
+const axeInPage = `(function (setTimeout, clearTimeout) { ${axeSource}
+}).call(window, (run) => { Promise.resolve().then(run); return 0; }, () => {});`;
+
+// Every rule holds on the page as it now is, in every window open, but for two things set aside:
+// - the seventh example's button: its caption draws a minus with a long-vowel mark, and its name
+//   says the minus ("負の数 ひく 正の数"), as it is meant, so the name cannot hold that letter;
+// - page-has-heading-one: the page is one program of windows, found by their names (the main
+//   region ミトランメニュー, the dialogs 練習問題 and 計算説明ページ), not by headings, and the
+//   title bars show the layouts' titles (the drill's is "Form1"), which are not to be heard.
+export async function expectAccessible(page) {
+    if (!(await page.evaluate(() => 'axe' in window))) {
+        await page.evaluate(axeInPage);
+    }
+    const violations = await page.evaluate(async () => {
+        const context = { exclude: [[['#説明ページ', '#Command7']]] };
+        const results = await window.axe.run(context, {
+            preload: false,
+            rules: { 'page-has-heading-one': { enabled: false } },
+        });
+        return results.violations.map((v) =>
+            `${v.id}: ${v.help} at ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    });
+    assert.deepEqual(violations, []);
 }
 
 // What a panel shows, as the page tells it: its printed lines and its card.
@@ -107,11 +138,7 @@ export async function shown(page, window, name) {
 
 // What a screen reader is given for a panel.
 export async function heard(page, window, name) {
-    const panel = control(page, window, name);
-    if ((await panel.getAttribute('role')) === 'img') {
-        return (await panel.getAttribute('aria-label')) || '';
-    }
-    return panel.locator('.spoken').textContent();
+    return control(page, window, name).locator('.spoken').textContent();
 }
 
 const CSS = { escape: (text) => text.replace(/([()])/g, '\\$1') };

@@ -2,7 +2,7 @@
 // nothing on the device but the site itself for offline use, and are read by screen readers.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { click, control, openSite, siteAndBrowser } from './kit.mjs';
+import { click, control, heard, openSite, siteAndBrowser } from './kit.mjs';
 
 const shared = siteAndBrowser();
 
@@ -65,6 +65,7 @@ test('screen readers get names, and hear the problem, the verdict and the count 
     await click(page, '初期メニュー', 'Command2');
     const drill = page.locator('#Form1');
     assert.equal(await drill.getByRole('dialog').getAttribute('aria-label'), '練習問題');
+    assert.equal(await drill.getByRole('toolbar').getAttribute('aria-label'), '練習問題');
     for (const [name, label] of [['Picture2(0)', '問題の式'], ['Picture5', '答えを判定'], ['Picture8', '正答数']]) {
         const spoken = control(page, 'Form1', name).locator('.spoken');
         assert.match(await spoken.textContent(), new RegExp(`^${label}`), name);
@@ -75,20 +76,21 @@ test('screen readers get names, and hear the problem, the verdict and the count 
         assert.equal(await control(page, 'Form1', label).getAttribute('aria-hidden'), 'true', label);
     }
     // One live region tells what each input changed; the clock ticks unheard.
-    const told = drill.getByRole('status');
+    const told = drill.locator('.told');
+    assert.equal(await told.getAttribute('aria-live'), 'polite');
     assert.equal(await told.textContent(), '');
     await click(page, 'Form1', 'Command18');
     await page.waitForFunction(() => document.querySelector('#Form1').shadowRoot
-        .querySelector('[role=status]').textContent !== '');
-    assert.match(await told.textContent(), /^問題 1、問題の式 (プラス|マイナス).*、正答数 0$/);
+        .querySelector('.told').textContent !== '');
+    assert.match(await told.textContent(), /^問題 1 問題の式 (プラス|マイナス).* 正答数 0$/);
     assert.match(await control(page, 'Form1', 'Picture2(0)').locator('.spoken').textContent(), /^問題の式 (プラス|マイナス)/);
     await page.waitForTimeout(1100);
-    assert.match(await told.textContent(), /^問題 1、/);
+    assert.match(await told.textContent(), /^問題 1 /);
     // Every button is a real button named by its caption.
     await drill.getByRole('button', { name: '答え合わせ', exact: true }).click();
     await page.waitForFunction(() => /^答えを判定/.test(document.querySelector('#Form1').shadowRoot
-        .querySelector('[role=status]').textContent));
-    assert.match(await told.textContent(), /^答えを判定 (正解です|間違いです。)/);
+        .querySelector('.told').textContent));
+    assert.match(await told.textContent(), /^答えを判定 (正解です|間違いです)/);
     await context.close();
 });
 
@@ -105,5 +107,39 @@ test('the focus shows: a mark at least 2 px wide on the focused button', async (
     });
     assert.equal(focused.id, 'Command2'); // after 考え方の説明を見る, which had the focus
     assert.ok(focused.width >= 2 && focused.style !== 'none', JSON.stringify(focused));
+    await context.close();
+});
+
+test('a reader hears each input once: the problem alone, and a verdict told again anew', async () => {
+    const { context, page } = await openSite(shared.browser, shared.server);
+    await click(page, '初期メニュー', 'Command2');
+    // One live region where the pupil is: nothing else is read out of turn.
+    const live = await page.evaluate(() => [...document.querySelectorAll('.window:not([inert])')]
+        .flatMap((w) => [...w.shadowRoot.querySelectorAll(
+            '[aria-live], [role=status], [role=alert], [role=log], [role=timer], [role=marquee]')])
+        .length);
+    assert.equal(live, 1);
+    // Every text the region is given, as a reader is given it.
+    await page.evaluate(() => {
+        const region = document.querySelector('#Form1').shadowRoot.querySelector('[aria-live]');
+        window.given = [];
+        new MutationObserver(() => window.given.push(region.textContent))
+            .observe(region, { childList: true, characterData: true, subtree: true });
+    });
+    await click(page, 'Form1', 'Command18'); // 基本問題スタート
+    await page.keyboard.type('99'); // never a sum of the drill's problems
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Enter');
+    const given = await page.evaluate(() => window.given);
+    const told = given.map((text) => text.trim());
+    assert.equal(told.length, 5, JSON.stringify(told));
+    assert.match(told[0], /^問題 1 問題の式 (プラス|マイナス)[^、]* 正答数 0$/);
+    assert.deepEqual(told.slice(1), ['解答欄 9', '解答欄 99',
+        '答えを判定 間違いです 再入力せよ ヒント参照', '答えを判定 間違いです 再入力せよ ヒント参照']);
+    assert.notEqual(given[3], given[4]); // the region changes, so the verdict is heard again
+    // The terms are heard in the problem's panel only, never again on their own.
+    for (let k = 1; k < 5; ++k) {
+        assert.equal(await heard(page, 'Form1', `Picture2(${k})`), '');
+    }
     await context.close();
 });
