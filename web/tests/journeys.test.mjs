@@ -40,6 +40,9 @@ async function typeOnKeypad(page, answer) {
     }
 }
 
+const closeBox = (page, window) =>
+    page.locator(`#${window}`).getByRole('button', { name: '閉じる' }).click();
+
 const shared = siteAndBrowser();
 
 describe('the menu', () => {
@@ -205,6 +208,36 @@ describe('the drill', () => {
         await control(page, MENU, 'Command1').waitFor();
         await context.close();
     });
+});
+
+describe('every way out of a window', () => {
+    // The menu's own ways out end the run with the closing screen and its way back; the
+    // explanation page's close box returns to the menu. (The drill's are in the drill's journeys.)
+    const ways = [
+        { what: "the menu's 終了する", window: MENU, leave: (page) => click(page, MENU, 'Command3'), ends: true },
+        { what: "the menu's close box", window: MENU, leave: (page) => closeBox(page, MENU), ends: true },
+        { what: "the explanation page's close box", window: PAGE, leave: (page) => closeBox(page, PAGE), ends: false },
+    ];
+    for (const way of ways) {
+        test(way.what, async () => {
+            const { context, page, trouble } = await openSite(shared.browser, shared.server);
+            if (way.window === PAGE) {
+                await click(page, MENU, 'Command1');
+            }
+            await way.leave(page);
+            assert.equal(await page.locator(`#${way.window}`).count(), 0);
+            if (way.ends) {
+                await page.getByText('終了しました。').waitFor();
+                assert.equal(await page.locator('#again').evaluate((b) => b === document.activeElement), true);
+                await page.getByRole('button', { name: 'メニューページに戻る' }).click();
+            } else {
+                assert.equal(await page.locator(`#${MENU}`).evaluate((menu) => menu.inert), false);
+            }
+            await control(page, MENU, 'Command1').waitFor();
+            assert.deepEqual(trouble, []);
+            await context.close();
+        });
+    }
 });
 
 describe('the explanation page', () => {
