@@ -8,9 +8,12 @@
 #include "web/bridge/layout_json.h"
 #include "web/bridge/program.h"
 
+#include <array>
 #include <emscripten.h>
+#include <emscripten/console.h>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -21,6 +24,54 @@ const char* handOver(std::string text) {
     static std::string kept;
     kept = std::move(text);
     return kept.c_str();
+}
+
+const std::array<const layout::WindowLayout*, 3> layouts{&menu::menuWindow, &drill::drillWindow,
+                                                         &explanation::explanationWindow};
+
+const layout::WindowLayout* layoutNamed(std::string_view name) {
+    for (const layout::WindowLayout* layout : layouts) {
+        if (name == layout->name) {
+            return layout;
+        }
+    }
+    return nullptr;
+}
+
+bool isButtonOf(const layout::WindowLayout& window, std::string_view name) {
+    for (const layout::ControlRow& row : window.controls) {
+        if (name == row.name) {
+            return row.kind == layout::Kind::Button;
+        }
+    }
+    return false;
+}
+
+// The start of a text, for a message: never more than a few dozen bytes of whatever was passed.
+std::string shortened(std::string_view text) {
+    constexpr std::size_t most = 40;
+    if (text.size() <= most) {
+        return std::string(text);
+    }
+    std::size_t cut = most;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut; // not inside a character
+    }
+    return std::string(text.substr(0, cut)) + "…";
+}
+
+// A call the module cannot carry out: said on the console, and nothing done.
+void refuse(const char* call, const std::string& why) {
+    emscripten_console_error(("card-drill: " + std::string(call) + ": " + why).c_str());
+}
+
+// The window of that name, or nullptr after saying so.
+const layout::WindowLayout* knownWindow(const char* call, const char* name) {
+    const layout::WindowLayout* layout = name ? layoutNamed(name) : nullptr;
+    if (!layout) {
+        refuse(call, "no window \"" + shortened(name ? name : "") + "\"");
+    }
+    return layout;
 }
 
 drill::KeyPress::Named namedKey(const std::string& name) {
@@ -48,25 +99,27 @@ drill::KeyPress::Named namedKey(const std::string& name) {
 extern "C" {
 
 // A new run: the menu, with nothing shown until its first tick. Call once the font has loaded.
+// A start in the middle of a run closes the run's windows first.
 EMSCRIPTEN_KEEPALIVE void cd_start() {
+    if (program) {
+        program->closeAll();
+    }
     program.reset();
     program = std::make_unique<web::Program>();
+    program->begin();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* cd_layout(const char* window) {
-    const std::string name = window;
-    for (const layout::WindowLayout* layout :
-         {&menu::menuWindow, &drill::drillWindow, &explanation::explanationWindow}) {
-        if (name == layout->name) {
-            return handOver(web::layoutJson(*layout));
-        }
-    }
-    return handOver("null");
+    const layout::WindowLayout* layout = knownWindow("cd_layout", window);
+    return handOver(layout ? web::layoutJson(*layout) : "null");
 }
 
 // How often each window's timer ticks, in milliseconds: the menu's demonstration, the drill's
 // clock.
 EMSCRIPTEN_KEEPALIVE int cd_interval(const char* window) {
+    if (!knownWindow("cd_interval", window)) {
+        return 0;
+    }
     const std::string name = window;
     if (name == menu::menuWindow.name) {
         return menu::Menu::demoIntervalMs;
@@ -78,19 +131,28 @@ EMSCRIPTEN_KEEPALIVE int cd_interval(const char* window) {
 }
 
 EMSCRIPTEN_KEEPALIVE void cd_press(const char* window, const char* button) {
+    const layout::WindowLayout* layout = knownWindow("cd_press", window);
+    if (!layout) {
+        return;
+    }
+    if (!button || !isButtonOf(*layout, button)) {
+        refuse("cd_press",
+               "no button \"" + shortened(button ? button : "") + "\" in " + layout->name);
+        return;
+    }
     if (program) {
         program->press(window, button);
     }
 }
 
 EMSCRIPTEN_KEEPALIVE void cd_tick(const char* window) {
-    if (program) {
+    if (program && knownWindow("cd_tick", window)) {
         program->tick(window);
     }
 }
 
 EMSCRIPTEN_KEEPALIVE void cd_close(const char* window) {
-    if (program) {
+    if (program && knownWindow("cd_close", window)) {
         program->close(window);
     }
 }
@@ -106,9 +168,11 @@ EMSCRIPTEN_KEEPALIVE const char* cd_told() {
 // What the drill makes of a key: {"button": name or null, "taken": whether it used the key}.
 EMSCRIPTEN_KEEPALIVE const char* cd_key(const char* named, const char* text, int withCommand,
                                         int autoRepeat) {
+    // A key types one character at most (four bytes of UTF-8); anything longer is no key's.
+    const std::string_view typed = text ? text : "";
     const drill::KeyOutcome outcome = drill::outcomeOf({
-        .named = namedKey(named),
-        .text = text,
+        .named = namedKey(named ? named : ""),
+        .text = typed.size() <= 4 ? std::string(typed) : std::string(),
         .withCommand = withCommand != 0,
         .autoRepeat = autoRepeat != 0,
     });

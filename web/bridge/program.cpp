@@ -142,6 +142,16 @@ void Program::close(const std::string& window) {
     dropClosed();
 }
 
+void Program::begin() {
+    pageOpened(menuName.c_str());
+}
+
+void Program::closeAll() {
+    ended_ = false; // replaced, not ended: the page shows no closing screen
+    toClose_ = {pageName, drillName, menuName};
+    dropClosed();
+}
+
 void Program::dropClosed() {
     const std::vector<std::string> closing = std::move(toClose_);
     toClose_.clear();

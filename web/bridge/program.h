@@ -24,6 +24,10 @@ class Program {
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    // Shows the menu in the page.
+    void begin();
+    // Closes every open window in the page, as a new run replaces this one.
+    void closeAll();
     void press(const std::string& window, const std::string& button);
     void tick(const std::string& window);
     // The page's close box of an open window.

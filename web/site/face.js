@@ -13,7 +13,7 @@
     const STAGE = [792, 569];
     const KEY_FEEDBACK_MS = 150;
 
-    let core = null;         // the WebAssembly module
+    let core = null;         // the WebAssembly module's interface: texts in, texts out
     let metrics = null;      // the font's vertical metrics, as the desktop's text engine reads them
     let scale = 1;
     const windows = new Map(); // name → { host, root, layout, panels, timer }
@@ -50,15 +50,10 @@
         },
     };
 
-    const call = (name, ...args) =>
-        core.ccall(name, 'string', args.map(() => 'string'), args);
-    const send = (name, ...args) =>
-        core.ccall(name, null, args.map(() => 'string'), args);
-
     // After every call into the core: draw the panels it changed, and tell screen readers what
     // the core tells them.
     function drawChanges() {
-        for (const change of JSON.parse(call('cd_changes'))) {
+        for (const change of core.changes()) {
             const win = windows.get(change.window);
             const panel = win && win.panels.get(change.name);
             if (panel) {
@@ -66,7 +61,7 @@
                 drawPanel(panel);
             }
         }
-        for (const { window, text } of JSON.parse(call('cd_told'))) {
+        for (const { window, text } of core.told()) {
             const win = windows.get(window);
             if (win) {
                 // The same text told twice must change the region to be heard twice.
@@ -76,7 +71,7 @@
     }
 
     function press(windowName, button) {
-        send('cd_press', windowName, button);
+        core.press(windowName, button);
         drawChanges();
     }
 
@@ -209,7 +204,7 @@
     }
 
     function buildWindow(name) {
-        const layout = JSON.parse(call('cd_layout', name));
+        const layout = core.layout(name);
         const host = element('div', 'window', document.getElementById('stage'));
         host.id = layout.name;
         const root = host.attachShadow({ mode: 'open' });
@@ -233,7 +228,7 @@
         close.setAttribute('aria-label', '閉じる');
         close.addEventListener('mousedown', (event) => event.preventDefault());
         close.addEventListener('click', () => {
-            send('cd_close', name);
+            core.close(name);
             drawChanges();
         });
 
@@ -373,10 +368,10 @@
     // ---- windows opening and closing ----
 
     function startTimer(name) {
-        const interval = core.ccall('cd_interval', 'number', ['string'], [name]);
+        const interval = core.interval(name);
         if (interval > 0) {
             windows.get(name).timer = setInterval(() => {
-                send('cd_tick', name);
+                core.tick(name);
                 drawChanges();
             }, interval);
         }
@@ -399,7 +394,7 @@
             // Modal: the menu takes no input until this one closes. Made inert only once the
             // focus has left it, or a screen reader loses the focus and stays silent.
             const menu = windows.get(MENU);
-            if (menu && windows.has(name)) {
+            if (menu && name !== MENU && windows.has(name)) {
                 menu.host.inert = true;
             }
         });
@@ -480,7 +475,7 @@
         }
         if (windows.has('説明ページ') && event.key === 'Escape') {
             event.preventDefault();
-            send('cd_close', '説明ページ');
+            core.close('説明ページ');
             drawChanges();
             return;
         }
@@ -489,10 +484,8 @@
             return;
         }
         const text = event.key.length === 1 ? event.key : '';
-        const outcome = JSON.parse(core.ccall('cd_key', 'string',
-            ['string', 'string', 'number', 'number'],
-            [namedKey(event), text, event.ctrlKey || event.altKey || event.metaKey ? 1 : 0,
-                event.repeat ? 1 : 0]));
+        const outcome = core.key(namedKey(event), text,
+            event.ctrlKey || event.altKey || event.metaKey, event.repeat);
         if (outcome.taken) {
             event.preventDefault();
         }
@@ -524,14 +517,7 @@
         document.getElementById('ended').hidden = true;
         document.getElementById('stage').hidden = false;
         document.title = 'ミトランメニュー';
-        send('cd_start');
-        const menu = buildWindow(MENU);
-        drawAllPanels();
-        startTimer(MENU);
-        whenStyled(menu, () => {
-            fitCaptions(menu);
-            firstFocus(menu);
-        });
+        core.start(); // the core opens the menu
     }
 
     // Every card face, loaded once before the first one is shown.
@@ -555,7 +541,7 @@
             loadCardFaces(),
         ]);
         metrics = loadedMetrics;
-        core = await createCardDrill({ face });
+        core = (await createCardDrill({ face })).cardDrill;
         document.addEventListener('keydown', onKey);
         window.addEventListener('resize', fitStage);
         document.getElementById('again').addEventListener('click', startRun);
