@@ -34,8 +34,11 @@ double neededStretch(const QFontMetricsF& metrics, const QString& text, const QS
         // Below the last baseline only the ink counts, not the font's whole descent.
         const double inkBelow = std::max(0.0, metrics.tightBoundingRect(text).bottom());
         const double inkHeight = used.height() - metrics.descent() + inkBelow;
+        // Height counts only over more than one line: narrowing can save a line, never make a
+        // line shorter.
+        const bool oneLine = used.height() <= metrics.height() + 0.5;
         return used.width() <= laidOut.width() + 0.5 &&
-               inkHeight <= laidOut.height() + inkRoundingAllowance;
+               (oneLine || inkHeight <= laidOut.height() + inkRoundingAllowance);
     });
 }
 

@@ -102,19 +102,28 @@
         }
     }
 
+    // The lines the caption's text is laid out on.
+    function lineCount(caption) {
+        const range = document.createRange();
+        range.selectNodeContents(caption);
+        return new Set([...range.getClientRects()].map((rect) => Math.round(rect.top))).size;
+    }
+
     // Condenses the caption just enough to fit its box, as the desktop does: first on one line,
-    // then wrapped where the control wraps, and no narrower than 60 %.
+    // then wrapped where the control wraps, and no narrower than 60 %. Height counts only where
+    // the text takes more than one line: narrowing can save a line, never make a line shorter.
     function fitCaption(node, caption, width, height, wraps) {
         caption.style.transform = '';
         caption.style.width = '';
-        const fits = () => caption.offsetWidth <= width + 0.5 && caption.offsetHeight <= height + 1;
-        if (fits()) {
+        const fitsAt = (stretch) => caption.offsetWidth * stretch <= width + 0.5 &&
+            (caption.offsetHeight <= height + 1 || lineCount(caption) <= 1);
+        if (fitsAt(1)) {
             return;
         }
         if (wraps) {
             node.classList.add('wraps');
             caption.style.width = `${width}px`;
-            if (fits()) {
+            if (fitsAt(1)) {
                 return;
             }
         }
@@ -122,8 +131,7 @@
             if (wraps) {
                 caption.style.width = `${width / stretch}px`;
             }
-            const wide = caption.offsetWidth * stretch;
-            if (wide <= width + 0.5 && caption.offsetHeight <= height + 1) {
+            if (fitsAt(stretch)) {
                 caption.style.transform = `scaleX(${stretch.toFixed(2)})`;
                 return;
             }
