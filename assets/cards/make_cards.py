@@ -39,6 +39,33 @@ PIPS = {
 }
 PIP_SIZE = 22
 
+# The corner letters, drawn as strokes in a box 10 wide and 14 tall (the baseline at 14), so that
+# every device shows the same cards, with or without any font.
+LETTERS = {
+    "A": "M0.4 14 L5 0 L9.6 14 M2.2 9 L7.8 9",
+    "2": "M0.8 3.6 C0.8 1.3 2.6 0 5 0 C7.6 0 9.2 1.6 9.2 3.9 C9.2 7 5.6 9.4 0.6 14 L9.6 14",
+    "3": "M0.6 2.2 C1.6 0.7 3.1 0 5 0 C7.6 0 9.1 1.5 9.1 3.6 C9.1 5.7 7.4 6.9 4.4 6.9 "
+         "C7.9 6.9 9.6 8.4 9.6 10.5 C9.6 12.7 7.6 14 5 14 C2.8 14 1.2 13.3 0.3 11.9",
+    "4": "M7.4 14 L7.4 0 L0.2 9.8 L9.8 9.8",
+    "5": "M9 0 L1.7 0 L1 6.2 C2.2 5.4 3.5 5 5 5 C7.8 5 9.6 6.8 9.6 9.5 C9.6 12.3 7.6 14 5 14 "
+         "C2.8 14 1.2 13.3 0.3 11.9",
+    "J": "M8.6 0 L8.6 9.8 C8.6 12.6 7.1 14 4.8 14 C2.5 14 1 12.6 1 10.2",
+    "O": "M5 0 C8 0 9.8 2.9 9.8 7 C9.8 11.1 8 14 5 14 C2 14 0.2 11.1 0.2 7 C0.2 2.9 2 0 5 0 Z",
+    "K": "M1.2 0 L1.2 14 M9.6 0 L1.2 8.6 M4.1 5.6 L9.8 14",
+    "E": "M9.2 0 L1.2 0 L1.2 14 L9.2 14 M1.2 7 L7.6 7",
+    "R": "M1.2 14 L1.2 0 L5.8 0 C8.2 0 9.5 1.5 9.5 3.8 C9.5 6.1 8.2 7.6 5.8 7.6 L1.2 7.6 "
+         "M5.4 7.6 L9.8 14",
+}
+
+
+def letter(text, cx, baseline, height, colour, weight):
+    """One corner letter, its box centred on cx and standing on the baseline, its strokes weight
+    pixels wide."""
+    scale = height / 14
+    return (f'<path d="{LETTERS[text]}" fill="none" stroke="{colour}" '
+            f'stroke-width="{weight / scale:g}" stroke-linecap="round" stroke-linejoin="round" '
+            f'transform="translate({cx - 5 * scale:g} {baseline - height:g}) scale({scale:g})"/>\n')
+
 
 def header(title):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
@@ -61,9 +88,7 @@ def symbol(suit, cx, cy, size, upside_down=False):
 
 def corner_index(rank, suit):
     colour = SUITS[suit][0]
-    index = (f'<text x="11" y="22" font-family="DejaVu Serif, Georgia, Times New Roman, serif" '
-             f'font-size="20" font-weight="bold" text-anchor="middle" fill="{colour}">{rank}</text>\n'
-             + symbol(suit, 11, 33, 13))
+    index = letter(rank, 11, 22, 14, colour, 2.3) + symbol(suit, 11, 33, 13)
     return index + f'<g transform="rotate(180 {WIDTH / 2} {HEIGHT / 2})">\n{index}</g>\n'
 
 
@@ -101,10 +126,7 @@ def joker():
         f'<path d="M34 116 L42 112 L48 120 L54 113 L60 120 L66 112 L74 116 L66 124 L42 124 Z" '
         f'fill="{colours[1]}" stroke="{BLACK}" stroke-width="0.8"/>'
     )
-    word = "".join(
-        f'<text x="10" y="{17 + 13 * i}" font-family="DejaVu Sans, Arial, sans-serif" font-size="12" '
-        f'font-weight="bold" text-anchor="middle" fill="{BLACK}">{letter}</text>'
-        for i, letter in enumerate("JOKER"))
+    word = "".join(letter(text, 10, 17 + 13 * i, 8.8, BLACK, 1.8) for i, text in enumerate("JOKER"))
     return hat + "\n" + word + "\n" + f'<g transform="rotate(180 {WIDTH / 2} {HEIGHT / 2})">{word}</g>\n'
 
 
