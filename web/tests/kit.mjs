@@ -82,7 +82,9 @@ export async function openSite(browser, server, { width = 792, height = 569, clo
         // Time stands still unless a test moves it: the demonstration and the clock tick only then.
         const time = new Date('2026-12-14T10:00:00');
         await page.clock.install({ time });
-        await page.clock.pauseAt(time);
+        // A moment later than the install: under load the clock may have moved on from it, and
+        // it cannot be paused in its past.
+        await page.clock.pauseAt(new Date(time.getTime() + 1000));
     }
     await page.goto(server.url);
     await page.locator('#初期メニュー #Command1').waitFor();
