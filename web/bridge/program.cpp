@@ -155,6 +155,11 @@ void Program::closeAll() {
 void Program::dropClosed() {
     const std::vector<std::string> closing = std::move(toClose_);
     toClose_.clear();
+    // The closing screen first, while the windows still stand: the page moves the focus there
+    // before the focused window goes, or a screen reader loses the focus and says nothing.
+    if (ended_ && menu_ && std::find(closing.begin(), closing.end(), menuName) != closing.end()) {
+        pageEnded();
+    }
     for (const std::string& window : closing) {
         if (!isOpen(window)) {
             continue;
@@ -169,9 +174,6 @@ void Program::dropClosed() {
             menu_.reset();
         }
         pageClosed(window.c_str());
-    }
-    if (ended_ && !menu_) {
-        pageEnded();
     }
 }
 

@@ -42,9 +42,8 @@
             closeWindow(name);
         },
         ended() {
-            document.getElementById('stage').hidden = true;
-            const ended = document.getElementById('ended');
-            ended.hidden = false;
+            // Shown over the windows, which the core closes next; the stage goes with the last.
+            document.getElementById('ended').hidden = false;
             document.title = '終了しました';
             document.getElementById('again').focus();
         },
@@ -417,9 +416,13 @@
         win.host.remove();
         windows.delete(name);
         const menu = windows.get(MENU);
-        if (menu && name !== MENU) {
+        const ending = !document.getElementById('ended').hidden; // the focus is there already
+        if (menu && name !== MENU && !ending) {
             menu.host.inert = false;
             firstFocus(menu);
+        }
+        if (windows.size === 0 && ending) {
+            document.getElementById('stage').hidden = true;
         }
     }
 
