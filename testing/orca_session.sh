@@ -13,8 +13,15 @@ own_session() {
     if [[ -z "${CARD_DRILL_OWN_PIDS:-}" ]]; then
         local as_root=()
         [[ "$(id -u)" -eq 0 ]] || as_root=(--user --map-root-user)
+        local own=(unshare "${as_root[@]}" --pid --fork --mount-proc)
+        if ! "${own[@]}" true 2>/dev/null; then
+            # No namespaces here: Orca runs beside the user's processes, where it refuses to start
+            # if another Orca of the user runs (the test then fails; nothing is replaced).
+            echo "note: no process-number space of its own here; Orca runs in the user's" >&2
+            own=()
+        fi
         # Errors are passed on from outside: inside, everything ends with the script.
-        exec env CARD_DRILL_OWN_PIDS=1 unshare "${as_root[@]}" --pid --fork --mount-proc "$0" "$@" \
+        exec env CARD_DRILL_OWN_PIDS=1 "${own[@]}" "$0" "$@" \
             2> >(grep -v "fd limit\|dbus-daemon\[\|ignoring unknown child" >&2)
     fi
     if [[ -z "${CARD_DRILL_IN_SESSION_BUS:-}" ]]; then
