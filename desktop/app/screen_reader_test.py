@@ -10,7 +10,7 @@ import time
 import pyatspi
 
 from atspi_kit import check, click, find, pump, report, wait_for, walk, window
-from heard import written
+from heard import in_words, typed, written
 
 heard_changes = []
 told = []
@@ -61,10 +61,9 @@ def main():
     answer = eval(expression)  # such as "--3+-5", plain Python
     check("problem number 1", find(drill, "label", "問題 1") is not None)
 
-    keys = ["minus" if c == "-" else c for c in str(answer)]
-    key(*keys)
+    key(*typed(answer))
     check("answer panel reads " + str(answer),
-          find(drill, "label", "解答欄 " + (("マイナス%d" % -answer) if answer < 0 else str(answer)))
+          find(drill, "label", "解答欄 " + in_words(answer))
           is not None)
     heard_changes.clear()
     told.clear()
