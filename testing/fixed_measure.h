@@ -16,6 +16,9 @@ class FixedMeasure final : public panels::TextMeasure {
         }
         return characters * characterWidth(font);
     }
+    double advance(const layout::Font& font, std::string_view text) const override {
+        return inkRight(font, text);
+    }
     int lineHeight(const layout::Font& font) const override {
         return font.pixels() + font.pixels() / 8;
     }

@@ -12,6 +12,9 @@ class TextMeasure {
     virtual ~TextMeasure() = default;
     // Where the ink of one line of UTF-8 text, drawn from x = 0, ends on the right, in pixels.
     virtual double inkRight(const layout::Font& font, std::string_view text) const = 0;
+    // How far one line of UTF-8 text moves the pen to the right, in pixels: what a line of
+    // wrapped text is measured by.
+    virtual double advance(const layout::Font& font, std::string_view text) const = 0;
     // How far one printed line moves the print position down, in whole pixels.
     virtual int lineHeight(const layout::Font& font) const = 0;
 };

@@ -2,7 +2,7 @@
 // the program starts (the program's own random sequence, a clock set to 10:00:00, no demonstration
 // tick before the drill opens), written as
 // JSON for the web face's tests to compare with: every control's box in its window's client area,
-// and what every panel shows.
+// the lines every button and label shows its caption in, and what every panel shows.
 #include "core/rules/random_draw.h"
 #include "desktop/kit/layout_table.h"
 #include "desktop/windows/drill_window.h"
@@ -16,6 +16,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -30,6 +32,24 @@ QJsonObject boxes(const QWidget& window) {
         }
         const QRect box(control->mapTo(&window, QPoint(0, 0)), control->size());
         result[control->objectName()] = QJsonArray{box.x(), box.y(), box.width(), box.height()};
+    }
+    return result;
+}
+
+// The lines of each caption as drawn.
+QJsonObject captions(const QWidget& window) {
+    QJsonObject result;
+    const auto add = [&](const QWidget* control, const QString& text) {
+        if (!control->objectName().isEmpty() && control->window() == &window) {
+            result[control->objectName()] =
+                QJsonArray::fromStringList(text.split(QLatin1Char('\n')));
+        }
+    };
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        add(button, button->text());
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        add(label, label->text());
     }
     return result;
 }
@@ -59,11 +79,13 @@ int main(int argc, char** argv) {
     chance::MersenneSequence random;
     SetTimeOfDay time{36000.0};
     QJsonObject windows;
+    QJsonObject lines;
     QJsonObject states;
 
     desktop::MenuWindow menu(random, time);
     desktop::control<QTimer>(menu, "Timer1").stop();
     windows["初期メニュー"] = boxes(menu);
+    lines["初期メニュー"] = captions(menu);
     states["menu-start"] = shown(menu);
 
     // The drill opened first thing: its first basic problem, a wrong answer, the hint.
@@ -71,6 +93,7 @@ int main(int argc, char** argv) {
         desktop::DrillWindow drill(random, time);
         desktop::control<QTimer>(drill, "Timer1").stop();
         windows["Form1"] = boxes(drill);
+        lines["Form1"] = captions(drill);
         click(drill, "Command18");
         states["drill-started"] = shown(drill);
         click(drill, "Command7"); // "１"
@@ -87,6 +110,7 @@ int main(int argc, char** argv) {
     {
         desktop::ExplanationWindow page;
         windows["説明ページ"] = boxes(page);
+        lines["説明ページ"] = captions(page);
         click(page, "Command7");
         states["explanation-example7"] = shown(page);
     }
@@ -101,6 +125,8 @@ int main(int argc, char** argv) {
     if (!out.open(QIODevice::WriteOnly)) {
         return 1;
     }
-    out.write(QJsonDocument(QJsonObject{{"boxes", windows}, {"states", states}}).toJson());
+    out.write(
+        QJsonDocument(QJsonObject{{"boxes", windows}, {"captions", lines}, {"states", states}})
+            .toJson());
     return 0;
 }

@@ -20,7 +20,8 @@ class CaptionButton : public QPushButton {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    static constexpr int captionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+    // The caption comes broken into its lines already: Qt centres them and never breaks them.
+    static constexpr int captionFlags = Qt::AlignCenter;
     QRect captionArea(const class QStyleOptionButton& option) const;
 };
 

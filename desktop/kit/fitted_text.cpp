@@ -28,17 +28,12 @@ template <class Fits> double largestFittingStretch(Fits fits) {
 double neededStretch(const QFontMetricsF& metrics, const QString& text, const QSizeF& box,
                      int flags) {
     return largestFittingStretch([&](double stretch) {
-        // Laid out in the box as the condensed drawing sees it: stretch times as narrow.
+        // Laid out in the box as the condensed drawing sees it: stretch times as narrow. The
+        // lines are the caption's own, never broken again, so only the widest one counts:
+        // narrowing never makes a line shorter.
         const QSizeF laidOut(box.width() / stretch, box.height());
         const QRectF used = metrics.boundingRect(QRectF(QPointF(0, 0), laidOut), flags, text);
-        // Below the last baseline only the ink counts, not the font's whole descent.
-        const double inkBelow = std::max(0.0, metrics.tightBoundingRect(text).bottom());
-        const double inkHeight = used.height() - metrics.descent() + inkBelow;
-        // Height counts only over more than one line: narrowing can save a line, never make a
-        // line shorter.
-        const bool oneLine = used.height() <= metrics.height() + 0.5;
-        return used.width() <= laidOut.width() + 0.5 &&
-               (oneLine || inkHeight <= laidOut.height() + inkRoundingAllowance);
+        return used.width() <= laidOut.width() + 0.5;
     });
 }
 

@@ -17,9 +17,9 @@ namespace desktop {
 // bottom edge by less than this is the rounding, not a cut glyph.
 inline constexpr double inkRoundingAllowance = 1.0;
 
-// The horizontal scale at which text laid out in a box with Qt's alignment and wrap flags is no
-// wider than the box, and no taller where it takes more than one line: 1 where it fits as it is,
-// below the floor where even the floor does not fit.
+// The horizontal scale at which text, in the lines it comes in, laid out in a box with Qt's
+// alignment flags is no wider than the box: 1 where it fits as it is, below the floor where even
+// the floor does not fit.
 double neededStretch(const QFontMetricsF& metrics, const QString& text, const QSizeF& box,
                      int flags);
 

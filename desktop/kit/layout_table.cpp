@@ -1,10 +1,12 @@
 #include "desktop/kit/layout_table.h"
 
+#include "core/panels/caption_lines.h"
 #include "core/rules/spoken_reading.h"
 #include "desktop/kit/accessibility.h"
 #include "desktop/kit/caption_button.h"
 #include "desktop/kit/fonts.h"
 #include "desktop/kit/group_frame.h"
+#include "desktop/kit/qt_text_measure.h"
 #include "desktop/kit/shape.h"
 #include "desktop/kit/text_label.h"
 
@@ -52,9 +54,8 @@ void setColour(QWidget& widget, QPalette::ColorRole role, const layout::Colour& 
     widget.setPalette(palette);
 }
 
-QWidget* makeLabel(const ControlRow& row) {
-    auto* label = new TextLabel(qt(row.caption));
-    label->setWordWrap(row.wordWrap);
+QWidget* makeLabel(const ControlRow& row, const QString& shown) {
+    auto* label = new TextLabel(shown);
     label->setHeardInPanel(row.captionOf != nullptr);
     setColour(*label, QPalette::WindowText, row.text);
     setColour(*label, QPalette::Window, row.back);
@@ -79,20 +80,26 @@ QWidget* makeGroupBox(const ControlRow& row) {
     return box;
 }
 
-// What a screen reader calls a button or a label: its caption in words, where they differ.
-QWidget* named(QWidget* control, const ControlRow& row) {
-    if (const std::string spoken = numbers::spokenCaption(row.caption); spoken != row.caption) {
+// What a screen reader calls a button or a label: its caption in words, where they differ from
+// the lines it shows.
+QWidget* named(QWidget* control, const ControlRow& row, const QString& shown) {
+    if (const std::string spoken = numbers::spokenCaption(row.caption);
+        qt(spoken.c_str()) != shown) {
         control->setAccessibleName(QString::fromStdString(spoken));
     }
     return control;
 }
 
-QWidget* make(const ControlRow& row, const panels::PanelSet& panels) {
+QWidget* make(const layout::WindowLayout& layout, const ControlRow& row,
+              const panels::PanelSet& panels) {
+    static const QtTextMeasure measure;
+    const QString shown = QString::fromStdString(
+        panels::joinedLines(panels::captionLines(row, layout::fontOf(layout, row), measure)));
     switch (row.kind) {
     case Kind::Label:
-        return named(makeLabel(row), row);
+        return named(makeLabel(row, shown), row, shown);
     case Kind::Button:
-        return named(new CaptionButton(qt(row.caption)), row);
+        return named(new CaptionButton(shown), row, shown);
     case Kind::Panel:
     case Kind::CardPlace:
         return new PicturePanel(panels[row.name]);
@@ -155,7 +162,7 @@ void buildLayout(QWidget& window, const layout::WindowLayout& layout,
     installAccessibleInterfaces();
     for (const ControlRow& row : layout.controls) {
         QWidget* parent = row.parent ? &control<QWidget>(window, qt(row.parent)) : &window;
-        QWidget* widget = make(row, panels);
+        QWidget* widget = make(layout, row, panels);
         widget->setParent(parent);
         widget->setObjectName(qt(row.name));
         widget->setGeometry(row.place.x, row.place.y, row.place.width, row.place.height);

@@ -4,6 +4,7 @@
 #include "desktop/kit/shape.h"
 #include "testing/approval.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -114,9 +115,15 @@ TEST_F(LayoutTableTest, FontsAreGivenInPixelsAtFourThirdsOfThePoints) {
 TEST_F(LayoutTableTest, CaptionsColoursAndBordersAreAsWritten) {
     const auto& label = control<QLabel>(window, "Label1");
     EXPECT_EQ(label.text(), "解答欄");
-    EXPECT_TRUE(label.wordWrap());
     EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(0x800080));
-    EXPECT_EQ(control<QPushButton>(window, "Command1").text(), "答え合わせ");
+    // Wider than the button's face (2 px in from each side): shown on two lines, each in the face.
+    const auto& button = control<QPushButton>(window, "Command1");
+    const QStringList lines = button.text().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.join(QString()), "答え合わせ");
+    ASSERT_EQ(lines.size(), 2);
+    for (const QString& line : lines) {
+        EXPECT_LE(QFontMetricsF(button.font()).horizontalAdvance(line), 86) << line.toStdString();
+    }
 
     const auto& shape = control<Shape>(window, "Shape1");
     EXPECT_EQ(shape.fill(), QColor(0xC0C0FF));

@@ -30,6 +30,11 @@ double QtTextMeasure::inkRight(const layout::Font& font, std::string_view text) 
     return right;
 }
 
+double QtTextMeasure::advance(const layout::Font& font, std::string_view text) const {
+    const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QFontMetricsF(qtFont(font)).horizontalAdvance(line);
+}
+
 int QtTextMeasure::lineHeight(const layout::Font& font) const {
     return QFontMetrics(qtFont(font)).height();
 }

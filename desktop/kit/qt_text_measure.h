@@ -11,6 +11,7 @@ namespace desktop {
 class QtTextMeasure final : public panels::TextMeasure {
   public:
     double inkRight(const layout::Font& font, std::string_view text) const override;
+    double advance(const layout::Font& font, std::string_view text) const override;
     int lineHeight(const layout::Font& font) const override;
 
   private:

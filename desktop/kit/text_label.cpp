@@ -14,11 +14,12 @@ TextLabel::TextLabel(const QString& caption, QWidget* parent) : QLabel(caption, 
 }
 
 int TextLabel::flags() const {
-    return static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    // The caption comes broken into its lines already: drawn as they are, never broken again.
+    return static_cast<int>(alignment());
 }
 
 double TextLabel::lift() const {
-    if (wordWrap()) {
+    if (text().contains(QLatin1Char('\n'))) {
         return 0;
     }
     const QFontMetricsF metrics(font());

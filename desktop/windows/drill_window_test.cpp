@@ -59,7 +59,7 @@ TEST_F(DrillWindowTest, WindowControlsAndKeypadAreWhereTheLayoutPutsThem) {
         {"Command16", {128, 440, 41, 41}, "0", 27, false},
         {"Command17", {184, 272, 121, 41}, "CLS（訂正）", 19, true},
         {"Command4", {184, 328, 121, 41}, "答え合わせ", 19, true},
-        {"Command2", {184, 392, 121, 49}, "次の問題を表示する", 19, true},
+        {"Command2", {184, 392, 121, 49}, "次の問題を表\n示する", 19, true},
         {"Command19", {376, 272, 129, 33}, "ヒント", 24, true},
     };
     for (const auto& b : buttons) {

@@ -69,7 +69,7 @@ TEST_F(MenuWindowTest, WindowAndControlsAreWhereTheLayoutPutsThem) {
 
     const auto& title = control<QLabel>(menu, "Label1");
     EXPECT_EQ(title.geometry(), QRect(64, 32, 361, 89));
-    EXPECT_EQ(title.text(), "トランプを用いてミトランをする");
+    EXPECT_EQ(title.text(), "トランプを用いてミトラ\nンをする");
     EXPECT_EQ(title.font().pixelSize(), 37);
     EXPECT_EQ(title.palette().color(QPalette::WindowText), QColor(0xFF0000));
     EXPECT_EQ(title.palette().color(QPalette::Window), QColor(0x80FFFF));
@@ -82,9 +82,9 @@ TEST_F(MenuWindowTest, WindowAndControlsAreWhereTheLayoutPutsThem) {
 
     const auto& rule = control<QLabel>(menu, "Label2");
     EXPECT_EQ(rule.geometry(), QRect(0, 192, 769, 57));
-    EXPECT_TRUE(rule.wordWrap());
-    EXPECT_EQ(rule.text(), "　トランプの赤いカードを負の数、黒いカードを正の数とします。　　　　"
-                           "このプログラムは、代数和の考え方を用いて計算します。　");
+    // The blanks where the line breaks hang at its end, unseen.
+    EXPECT_EQ(rule.text(), "　トランプの赤いカードを負の数、黒いカードを正の数とします。\n"
+                           "このプログラムは、代数和の考え方を用いて計算します。");
     EXPECT_EQ(rule.palette().color(QPalette::Window), QColor(0x80FF80));
 
     const int cardXs[] = {96, 216, 336};

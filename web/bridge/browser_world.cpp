@@ -14,6 +14,8 @@ EM_JS(double, pageSecondsSinceMidnight, (), {
 });
 EM_JS(double, pageInkRight, (int pixels, int bold, const char* text),
       { return Module.face.inkRight(pixels, bold ? true : false, UTF8ToString(text)); });
+EM_JS(double, pageAdvance, (int pixels, int bold, const char* text),
+      { return Module.face.advance(pixels, bold ? true : false, UTF8ToString(text)); });
 EM_JS(int, pageLineHeight, (int pixels, int bold),
       { return Module.face.lineHeight(pixels, bold ? true : false); });
 // clang-format on
@@ -27,6 +29,11 @@ double BrowserTimeOfDay::secondsSinceMidnight() {
 double BrowserTextMeasure::inkRight(const layout::Font& font, std::string_view text) const {
     const std::string line(text);
     return pageInkRight(font.pixels(), font.bold, line.c_str());
+}
+
+double BrowserTextMeasure::advance(const layout::Font& font, std::string_view text) const {
+    const std::string line(text);
+    return pageAdvance(font.pixels(), font.bold, line.c_str());
 }
 
 int BrowserTextMeasure::lineHeight(const layout::Font& font) const {

@@ -14,6 +14,7 @@ class BrowserTimeOfDay final : public outside::TimeOfDay {
 class BrowserTextMeasure final : public panels::TextMeasure {
   public:
     double inkRight(const layout::Font& font, std::string_view text) const override;
+    double advance(const layout::Font& font, std::string_view text) const override;
     int lineHeight(const layout::Font& font) const override;
 };
 

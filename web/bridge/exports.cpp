@@ -4,6 +4,7 @@
 #include "core/explanation/explanation_layout.h"
 #include "core/menu/menu.h"
 #include "core/menu/menu_layout.h"
+#include "web/bridge/browser_world.h"
 #include "web/bridge/json_writer.h"
 #include "web/bridge/layout_json.h"
 #include "web/bridge/program.h"
@@ -111,7 +112,8 @@ EMSCRIPTEN_KEEPALIVE void cd_start() {
 
 EMSCRIPTEN_KEEPALIVE const char* cd_layout(const char* window) {
     const layout::WindowLayout* layout = knownWindow("cd_layout", window);
-    return handOver(layout ? web::layoutJson(*layout) : "null");
+    static const web::BrowserTextMeasure measure;
+    return handOver(layout ? web::layoutJson(*layout, measure) : "null");
 }
 
 // How often each window's timer ticks, in milliseconds: the menu's demonstration, the drill's

@@ -2,6 +2,7 @@
 
 #include "core/drill/drill_layout.h"
 #include "core/drill/keyboard.h"
+#include "core/panels/caption_lines.h"
 #include "core/rules/spoken_reading.h"
 #include "web/bridge/json_writer.h"
 
@@ -78,7 +79,7 @@ Spoken spokenButton(const layout::ControlRow& row, std::string hint) {
 
 } // namespace
 
-std::string layoutJson(const layout::WindowLayout& window) {
+std::string layoutJson(const layout::WindowLayout& window, const panels::TextMeasure& measure) {
     JsonWriter json;
     json.beginObject();
     json.key("name").value(window.name);
@@ -100,6 +101,12 @@ std::string layoutJson(const layout::WindowLayout& window) {
         json.key("sunken").value(row.border == layout::Border::Sunken);
         json.key("caption").value(row.caption);
         json.key("spokenCaption").value(numbers::spokenCaption(row.caption));
+        json.key("captionLines").beginArray();
+        for (const std::string& line :
+             panels::captionLines(row, layout::fontOf(window, row), measure)) {
+            json.value(line);
+        }
+        json.endArray();
         colour(json, "line", row.line);
         json.key("lineWidth").value(row.lineWidth);
         json.key("parent");

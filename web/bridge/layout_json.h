@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/layout/control_table.h"
+#include "core/panels/text_measure.h"
 
 #include <string>
 
@@ -8,7 +9,8 @@ namespace web {
 
 // A window's layout table as the page builds it: the window's name, title, size, background and
 // font; every control with its kind, place, font in pixels, colours, caption, border, parent,
-// word wrap, the name a screen reader gives it and its keyboard hint; the tab order.
-std::string layoutJson(const layout::WindowLayout& window);
+// word wrap, the lines its caption shows in (broken by the core with the page's measure), the
+// name a screen reader gives it and its keyboard hint; the tab order.
+std::string layoutJson(const layout::WindowLayout& window, const panels::TextMeasure& measure);
 
 } // namespace web

@@ -9,7 +9,8 @@ carries another name ("Card Drill PGothic"; no "IPA" in any of its names), the s
 says in its names where the original comes from.
 
 METRICS.json gets the vertical metrics the desktop's text engine uses for this face (the Windows
-ascent and descent), so the page spaces printed lines exactly as the desktop does.
+ascent and descent), so the page spaces printed lines exactly as the desktop does, and each
+character's advance, so the page measures a line's width the same in every browser engine.
 """
 import json
 import sys
@@ -72,8 +73,10 @@ def main():
     subset.save_font(font, out, options)
     os2 = font["OS/2"]
     metrics = {"unitsPerEm": font["head"].unitsPerEm, "ascent": os2.usWinAscent,
-               "descent": os2.usWinDescent}
-    Path(metrics_out).write_text(json.dumps(metrics) + "\n", encoding="utf-8")
+               "descent": os2.usWinDescent,
+               "advances": {chr(code): font["hmtx"][glyph][0]
+                            for code, glyph in sorted(font.getBestCmap().items())}}
+    Path(metrics_out).write_text(json.dumps(metrics, ensure_ascii=False) + "\n", encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -25,6 +25,14 @@
 
     // The core's seams, answered by the page.
     const face = {
+        // The font's own advances, the same in every engine, as the desktop's text engine has them.
+        advance(pixels, bold, text) {
+            let units = 0;
+            for (const character of text) {
+                units += metrics.advances[character] ?? metrics.unitsPerEm;
+            }
+            return units * pixels / metrics.unitsPerEm;
+        },
         inkRight(pixels, bold, text) {
             if (!pixels || !text) {
                 return 0;
@@ -101,35 +109,16 @@
         }
     }
 
-    // The lines the caption's text is laid out on.
-    function lineCount(caption) {
-        const range = document.createRange();
-        range.selectNodeContents(caption);
-        return new Set([...range.getClientRects()].map((rect) => Math.round(rect.top))).size;
-    }
-
-    // Condenses the caption just enough to fit its box, as the desktop does: first on one line,
-    // then wrapped where the control wraps, and no narrower than 60 %. Height counts only where
-    // the text takes more than one line: narrowing can save a line, never make a line shorter.
-    function fitCaption(node, caption, width, height, wraps) {
+    // Condenses the caption, in the lines the core broke it into, just enough that its widest
+    // line fits its box, as the desktop does, and no narrower than 60 %: an engine that measures
+    // a line wider than the box condenses it, it never breaks it elsewhere.
+    function fitCaption(caption, width) {
         caption.style.transform = '';
-        caption.style.width = '';
-        const fitsAt = (stretch) => caption.offsetWidth * stretch <= width + 0.5 &&
-            (caption.offsetHeight <= height + 1 || lineCount(caption) <= 1);
+        const fitsAt = (stretch) => caption.offsetWidth * stretch <= width + 0.5;
         if (fitsAt(1)) {
             return;
         }
-        if (wraps) {
-            node.classList.add('wraps');
-            caption.style.width = `${width}px`;
-            if (fitsAt(1)) {
-                return;
-            }
-        }
         for (let stretch = 0.99; stretch >= 0.6; stretch -= 0.01) {
-            if (wraps) {
-                caption.style.width = `${width / stretch}px`;
-            }
             if (fitsAt(stretch)) {
                 caption.style.transform = `scaleX(${stretch.toFixed(2)})`;
                 return;
@@ -138,11 +127,19 @@
         caption.style.transform = 'scaleX(0.6)';
     }
 
+    // A caption in the lines the core broke it into, each a block of its own: no blank comes
+    // between them that a reader or a checker would find in the caption's words.
+    function writeLines(caption, lines) {
+        for (const line of lines) {
+            element('span', 'line', caption).textContent = line;
+        }
+    }
+
     function makeButton(windowName, row, parent) {
         const button = element('button', 'control button', parent);
         button.type = 'button';
         const caption = element('span', 'caption', button);
-        caption.textContent = row.caption;
+        writeLines(caption, row.captionLines);
         button.setAttribute('aria-label', row.spokenName);
         if (row.keyboardHint) {
             button.title = row.keyboardHint;
@@ -159,7 +156,7 @@
     function makeLabel(row, parent) {
         const label = element('div', 'control label', parent);
         const caption = element('span', 'caption', label);
-        caption.textContent = row.caption;
+        writeLines(caption, row.captionLines);
         label.style.color = row.text;
         label.style.background = row.back;
         if (row.captionOf) {
@@ -278,9 +275,6 @@
             node.id = row.name;
             place(node, row.place);
             setFont(node, row.font);
-            if (row.wordWrap) {
-                node.classList.add('wraps');
-            }
             byName.set(row.name, node);
         }
 
@@ -322,8 +316,7 @@
             const node = win.byName.get(row.name);
             const caption = node.querySelector('.caption');
             const inset = row.kind === 'button' ? 4 : 0;
-            fitCaption(node, caption, row.place[2] - inset, row.place[3] - inset,
-                row.kind === 'button' || row.wordWrap);
+            fitCaption(caption, row.place[2] - inset);
         }
     }
 

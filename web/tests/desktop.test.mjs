@@ -55,6 +55,56 @@ async function compareBoxes(page, window) {
     }
 }
 
+// The lines each caption is drawn in, read off the page's layout (characters grouped by the line
+// they stand on), and whether the drawn caption stays inside its control.
+async function captionsOf(page, window) {
+    await page.locator(`#${window}`).waitFor({ state: 'visible' });
+    return page.locator(`#${window}`).evaluate((host) => {
+        const result = {};
+        for (const caption of host.shadowRoot.querySelectorAll('.client [id] > .caption')) {
+            const control = caption.parentElement;
+            const lines = [];
+            let lastTop = null;
+            const range = document.createRange();
+            const texts = document.createTreeWalker(caption, NodeFilter.SHOW_TEXT);
+            for (let text = texts.nextNode(); text; text = texts.nextNode()) {
+                for (let i = 0; i < text.length; ++i) {
+                    range.setStart(text, i);
+                    range.setEnd(text, i + 1);
+                    const [box] = range.getClientRects();
+                    if (!box) {
+                        continue;
+                    }
+                    if (lastTop === null || box.top - lastTop > box.height / 2) {
+                        lines.push('');
+                        lastTop = box.top;
+                    }
+                    lines[lines.length - 1] += text.data[i];
+                }
+            }
+            const drawn = caption.getBoundingClientRect();
+            const inside = control.getBoundingClientRect();
+            result[control.id] = {
+                lines: lines.map((line) => line.replace(/[ \u3000]+$/, '')),
+                whole: drawn.left >= inside.left - 0.5 && drawn.right <= inside.right + 0.5,
+                drawn: [drawn.left - inside.left, drawn.width, inside.width],
+            };
+        }
+        return result;
+    });
+}
+
+async function compareCaptions(page, window) {
+    const web = await captionsOf(page, window);
+    const expected = desktop.captions[window];
+    assert.ok(Object.keys(expected).length > 2);
+    for (const [name, lines] of Object.entries(expected)) {
+        assert.ok(web[name], `${window}: no caption ${name} on the page`);
+        assert.deepEqual(web[name].lines, lines, `${window} ${name}: the page's lines`);
+        assert.ok(web[name].whole, `${window} ${name}: drawn past its edges ${JSON.stringify(web[name].drawn)}`);
+    }
+}
+
 async function compareShown(page, window, state) {
     const expected = desktop.states[state];
     for (const [name, panel] of Object.entries(expected)) {
@@ -70,6 +120,17 @@ test('every control stands where it stands on the desktop, within a pixel', asyn
     await page.locator(`#${DRILL}`).getByRole('button', { name: '閉じる' }).click();
     await click(page, MENU, 'Command1');
     await compareBoxes(page, PAGE);
+    await context.close();
+});
+
+test('every caption shows in the lines the desktop shows it in, whole', async () => {
+    const { context, page } = await openSite(shared.browser, shared.server);
+    await compareCaptions(page, MENU);
+    await click(page, MENU, 'Command2');
+    await compareCaptions(page, DRILL);
+    await page.locator(`#${DRILL}`).getByRole('button', { name: '閉じる' }).click();
+    await click(page, MENU, 'Command1');
+    await compareCaptions(page, PAGE);
     await context.close();
 });
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/layout/control_table.h"
+#include "core/panels/text_measure.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where a caption's lines break, decided once for every face: the faces draw exactly these lines
+// and condense a line they measure wider than its box, never breaking it elsewhere.
+namespace panels {
+
+// The lines of text no wider than width, by the advance the measure gives, broken as Japanese is
+// set: between any two characters but inside a run of Latin letters and digits; never so that a
+// line starts with a closing mark (、。）」！ー small kana ...) or ends with an opening one (（「
+// ...), the character before such a mark going down with it. Blanks where a line breaks hang at its
+// end and are left out. A unit wider than the whole width stands on a line of its own.
+std::vector<std::string> breakLines(std::string_view text, double width,
+                                    const std::function<double(std::string_view)>& advance);
+
+// The lines a control shows its caption in: a button's caption wraps within the button's face
+// (2 px in from each side) when it is wider than that; a label's where its row says it wraps.
+std::vector<std::string> captionLines(const layout::ControlRow& row, const layout::Font& font,
+                                      const TextMeasure& measure);
+
+// The lines joined with line feeds, as a face's text takes them.
+std::string joinedLines(const std::vector<std::string>& lines);
+
+} // namespace panels
