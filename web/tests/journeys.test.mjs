@@ -2,7 +2,7 @@
 // from the page. Expectations are the program's texts as the learner reads them.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { click, control, heard, openSite, shown, siteAndBrowser } from './kit.mjs';
+import { click, control, engine, heard, openSite, shown, siteAndBrowser } from './kit.mjs';
 
 const MENU = '初期メニュー';
 const DRILL = 'Form1';
@@ -137,6 +137,9 @@ describe('the drill', () => {
         },
         {
             what: 'a "+" let go after Shift, as most people type, types every time',
+            // Firefox's WebDriver BiDi lets go of a key only by the text it pressed, and drops the
+            // release of "=" after a "+": the key then stays held for it, where a keyboard's would not.
+            skip: engine === 'firefox' && 'the driver cannot let go of a "+" as "="',
             start: 'Command18',
             terms: 2,
             steps: async (page) => {
@@ -152,7 +155,7 @@ describe('the drill', () => {
         },
     ];
     for (const journey of journeys) {
-        test(journey.what, async () => {
+        test(journey.what, { skip: journey.skip }, async () => {
             const { context, page, trouble } = await openSite(shared.browser, shared.server);
             await click(page, MENU, 'Command2'); // 練習問題をする
             assert.equal(await control(page, DRILL, 'Command2').evaluate((b) => b.matches(':focus')), true);

@@ -1,15 +1,25 @@
-// What every browser test needs: the built site served on 127.0.0.1, and Debian's Chromium
-// started headless with nothing that reaches beyond this machine.
+// What every browser test needs: the built site served on 127.0.0.1, and one of Debian's browser
+// engines started with nothing that reaches beyond this machine: Chromium (the default), Firefox
+// ESR or WebKitGTK, chosen by CARD_DRILL_ENGINE.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import assert from 'node:assert/strict';
 import { after, before } from 'node:test';
-import { chromium } from 'playwright-core';
+import { createRequire } from 'node:module';
+import { chromium, firefox } from 'playwright-core';
+import { launchWebKit } from './engines/webdriver.mjs';
 
 export const root = fileURLToPath(new URL('../..', import.meta.url));
 export const site = process.env.CARD_DRILL_SITE || join(root, 'build-web', 'site');
+export const engine = process.env.CARD_DRILL_ENGINE || 'chromium';
+if (!['chromium', 'firefox', 'webkit'].includes(engine)) {
+    throw new Error(`CARD_DRILL_ENGINE: no engine "${engine}" (chromium, firefox or webkit)`);
+}
+// Classic WebDriver cannot add a script before a page's own: for WebKit the server puts the test's
+// clock and its record of errors into the page it serves.
+const inPage = engine === 'webkit' ? await readFile(new URL('engines/in_page.js', import.meta.url)) : null;
 
 const types = {
     '.html': 'text/html; charset=utf-8',
@@ -32,7 +42,10 @@ export async function serve(directory = site) {
         requests.push(path);
         const file = join(directory, path.endsWith('/') ? `${path}index.html` : path);
         try {
-            const body = await readFile(file);
+            let body = inPage && path === '/__in_page.js' ? inPage : await readFile(file);
+            if (inPage && file.endsWith('index.html')) {
+                body = String(body).replace('<head>', '<head>\n<script src="__in_page.js"></script>');
+            }
             response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
             response.end(body);
         } catch {
@@ -49,7 +62,33 @@ export async function serve(directory = site) {
     };
 }
 
+// Debian's Firefox ESR speaks WebDriver BiDi, which Playwright drives; this Firefox does not know
+// the command that sets media features (Playwright sends it for every new context, asking for no
+// change), so that one command is answered here and never reaches the browser.
+function answerMediaFeaturesForFirefox() {
+    const { server } = createRequire(import.meta.url)('playwright-core/lib/coreBundle');
+    const send = server.WebSocketTransport.prototype.send;
+    server.WebSocketTransport.prototype.send = function sendKnown(message) {
+        if (message.method === 'emulation.setMediaFeaturesOverride') {
+            setTimeout(() => this.onmessage?.({ type: 'success', id: message.id, result: {} }), 0);
+            return;
+        }
+        send.call(this, message);
+    };
+}
+
 export async function launch() {
+    if (engine === 'webkit') {
+        return launchWebKit();
+    }
+    if (engine === 'firefox') {
+        answerMediaFeaturesForFirefox();
+        return firefox.launch({
+            executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+            channel: 'moz-firefox',
+            firefoxUserPrefs: { 'browser.shell.checkDefaultBrowser': false },
+        });
+    }
     return chromium.launch({
         executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
         args: [

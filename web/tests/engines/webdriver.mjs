@@ -1,0 +1,360 @@
+// WebKitGTK driven through its classic WebDriver server (WebKitWebDriver and its MiniBrowser, in an
+// X server of our own), behind the small part of Playwright's page interface the tests use: one
+// page per context, locators that look into shadow roots, real pointer and key input, a clock the
+// test moves, and screenshots of the viewport.
+import { spawn } from 'node:child_process';
+import { writeFile } from 'node:fs/promises';
+import { createServer } from 'node:net';
+
+const MINIBROWSER = process.env.WEBKIT_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+
+function freePort() {
+    return new Promise((resolve) => {
+        const probe = createServer().listen(0, '127.0.0.1', () => {
+            const { port } = probe.address();
+            probe.close(() => resolve(port));
+        });
+    });
+}
+
+// An X server on the first free display, which it names itself.
+function startDisplay() {
+    return new Promise((resolve, reject) => {
+        const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'],
+            { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+        server.on('error', reject);
+        server.stdio[3].once('data', (data) => resolve({ display: `:${String(data).trim()}`, server }));
+    });
+}
+
+async function waitUntil(what, probe, timeout = 15000) {
+    const end = Date.now() + timeout;
+    for (;;) {
+        const value = await probe();
+        if (value) {
+            return value;
+        }
+        if (Date.now() > end) {
+            throw new Error(`timed out waiting for ${what}`);
+        }
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+}
+
+const KEYS = {
+    Enter: '\uE007', Backspace: '\uE003', Delete: '\uE017', Escape: '\uE00C', Tab: '\uE004',
+    Shift: '\uE008', Home: '\uE011', End: '\uE010', ArrowLeft: '\uE012', ArrowUp: '\uE013',
+    ArrowRight: '\uE014', ArrowDown: '\uE015', Space: ' ', Equal: '=', Minus: '-',
+};
+const keyValue = (key) => KEYS[key] ?? key;
+
+// Finds elements in the page from a locator's steps, looking into open shadow roots as Playwright
+// does; sent into the page with every call that needs an element.
+const RESOLVE = `function resolve(steps) {
+    const deep = (root) => {
+        const all = [];
+        const walk = (node) => {
+            for (const child of node.children ?? []) {
+                all.push(child);
+                if (child.shadowRoot) walk(child.shadowRoot);
+                walk(child);
+            }
+        };
+        if (root.shadowRoot) walk(root.shadowRoot);
+        walk(root);
+        return all;
+    };
+    const hidden = (e) => e.closest('[aria-hidden="true"]') || !e.getClientRects().length ||
+        getComputedStyle(e).visibility === 'hidden';
+    const roleOf = (e) => e.getAttribute('role') || (e.localName === 'button' ? 'button' : '');
+    const nameOf = (e) => (e.getAttribute('aria-label') || e.textContent || '').replace(/\\s+/g, ' ').trim();
+    const matches = (text, pattern, exact) => pattern.regex
+        ? new RegExp(pattern.regex, pattern.flags).test(text)
+        : exact ? text === pattern.text : text.toLowerCase().includes(pattern.text.toLowerCase());
+    let found = [document];
+    for (const step of steps) {
+        const next = [];
+        for (const scope of found) {
+            const inside = scope === document ? deep(document.documentElement).concat([document.documentElement]) : deep(scope);
+            for (const e of inside) {
+                if (step.css ? e.matches(step.css)
+                    : step.role ? roleOf(e) === step.role && !hidden(e) && (!step.name || matches(nameOf(e), step.name, step.exact))
+                    : matches((e.textContent || '').replace(/\\s+/g, ' ').trim(), step.text, false) &&
+                      ![...e.children].some((c) => matches((c.textContent || '').replace(/\\s+/g, ' ').trim(), step.text, false))) {
+                    if (!next.includes(e)) next.push(e);
+                }
+            }
+        }
+        found = next;
+    }
+    return found;
+}`;
+
+// A selector's descendant combinators as steps of their own, so that each part may be found
+// inside the shadow roots of the one before.
+const cssSteps = (selector) => selector.match(/(?:[^\s"'[\]]+|\[[^\]]*\]|"[^"]*"|'[^']*')+/g).map((css) => ({ css }));
+
+const pattern = (name) => (name instanceof RegExp ? { regex: name.source, flags: name.flags } : { text: String(name) });
+
+class Locator {
+    constructor(page, steps) {
+        this.page = page;
+        this.steps = steps;
+    }
+
+    locator(selector) {
+        return new Locator(this.page, [...this.steps, ...cssSteps(selector)]);
+    }
+
+    getByRole(role, { name, exact = false } = {}) {
+        return new Locator(this.page, [...this.steps, { role, name: name === undefined ? null : pattern(name), exact }]);
+    }
+
+    getByText(text) {
+        return new Locator(this.page, [...this.steps, { text: pattern(text) }]);
+    }
+
+    // Runs fn on the one element the locator finds (Playwright's strictness: none or two fail).
+    async evaluate(fn, arg) {
+        return this.page.run(`const found = resolve(steps);
+            if (found.length !== 1) throw new Error(found.length + ' elements for ' + JSON.stringify(steps));
+            return (${fn})(found[0], arg);`, { steps: this.steps, arg });
+    }
+
+    async count() {
+        return this.page.run('return resolve(steps).length;', { steps: this.steps });
+    }
+
+    async waitFor({ state = 'visible' } = {}) {
+        await waitUntil(`${JSON.stringify(this.steps)} ${state}`, () => this.page.run(
+            `const found = resolve(steps);
+             return state === 'attached' ? found.length > 0
+                 : found.some((e) => e.getClientRects().length && getComputedStyle(e).visibility !== 'hidden');`,
+            { steps: this.steps, state }));
+    }
+
+    getAttribute(name) {
+        return this.evaluate((element, attribute) => element.getAttribute(attribute), name);
+    }
+
+    textContent() {
+        return this.evaluate((element) => element.textContent);
+    }
+
+    // A real click: the pointer moved to the middle of the element, pressed and let go.
+    async click() {
+        await this.waitFor();
+        const [x, y] = await this.evaluate((element) => {
+            element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+            const box = element.getBoundingClientRect();
+            return [Math.floor(box.left + box.width / 2), Math.floor(box.top + box.height / 2)];
+        });
+        await this.page.pointer([
+            { type: 'pointerMove', x, y, origin: 'viewport', duration: 0 },
+            { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }]);
+    }
+}
+
+class Page {
+    constructor(driver, session, viewport) {
+        this.driver = driver;
+        this.session = session;
+        this.viewport = viewport;
+        this.handlers = { console: [], pageerror: [], request: [], requestfailed: [] };
+        this.clockAt = null;
+        const keys = (actions) => this.call('POST', 'actions',
+            { actions: [{ type: 'key', id: 'keyboard', actions }] });
+        this.keyboard = {
+            down: (key) => keys([{ type: 'keyDown', value: keyValue(key) }]),
+            up: (key) => keys([{ type: 'keyUp', value: keyValue(key) }]),
+            press: (key) => keys([{ type: 'keyDown', value: keyValue(key) }, { type: 'keyUp', value: keyValue(key) }]),
+            type: (text) => keys([...text].flatMap((c) => [{ type: 'keyDown', value: c }, { type: 'keyUp', value: c }])),
+        };
+        this.mouse = {
+            move: (x, y) => this.pointer([{ type: 'pointerMove', x: Math.floor(x), y: Math.floor(y), origin: 'viewport', duration: 0 }]),
+        };
+        this.clock = {
+            install: async ({ time }) => { this.clockAt = new Date(time).getTime(); },
+            pauseAt: async (time) => { this.clockAt = new Date(time).getTime(); },
+            runFor: (ms) => this.run('window.__clock.runFor(arg);', { arg: ms }),
+        };
+    }
+
+    call(method, path, body) {
+        return this.driver.call(method, `/session/${this.session}/${path}`, body);
+    }
+
+    pointer(actions) {
+        return this.call('POST', 'actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
+    }
+
+    on(event, handler) {
+        this.handlers[event]?.push(handler);
+    }
+
+    // Runs a function body in the page, awaiting what it returns, and hands the page's console
+    // errors and outside requests since the last call to the handlers the test gave.
+    async run(body, { steps = [], arg = null, state = null } = {}) {
+        const script = `const done = arguments[arguments.length - 1];
+            const steps = arguments[0], arg = arguments[1], state = arguments[2];
+            ${RESOLVE}
+            Promise.resolve().then(async () => { ${body} })
+                .then((value) => done({ value, trouble: window.__takeTrouble ? window.__takeTrouble() : [] }),
+                      (error) => done({ error: String(error && error.message || error) }));`;
+        const result = await this.call('POST', 'execute/async', { script, args: [steps, arg, state] });
+        if (result.error) {
+            throw new Error(result.error);
+        }
+        for (const text of result.trouble ?? []) {
+            const [kind, type] = text.startsWith('console ') ? ['console', text.split(' ')[1].replace(':', '')]
+                : text.startsWith('outside request') ? ['request', null] : ['pageerror', null];
+            if (kind === 'console') {
+                this.handlers.console.forEach((h) => h({ type: () => type, text: () => text.replace(/^console \w+: /, '') }));
+            } else if (kind === 'request') {
+                const url = text.replace(/^outside request: /, '');
+                this.handlers.request.forEach((h) => h({ url: () => url }));
+            } else {
+                this.handlers.pageerror.forEach((h) => h({ message: text.replace(/^page error: /, '') }));
+            }
+        }
+        return result.value;
+    }
+
+    evaluate(fn, arg) {
+        // A string is a script of its own, run as it stands (the page's policy allows no eval).
+        return typeof fn === 'string' ? this.run(`${fn};`) : this.run(`return (${fn})(arg);`, { arg });
+    }
+
+    async waitForFunction(fn) {
+        await waitUntil(String(fn), () => this.evaluate(fn));
+    }
+
+    waitForTimeout(ms) {
+        return new Promise((resolve) => setTimeout(resolve, ms));
+    }
+
+    async goto(url) {
+        const address = new URL(url);
+        if (this.clockAt !== null) {
+            address.searchParams.set('clock', String(this.clockAt));
+        }
+        await this.call('POST', 'url', { url: address.href });
+    }
+
+    reload() {
+        return this.call('POST', 'refresh', {});
+    }
+
+    locator(selector) {
+        return new Locator(this, cssSteps(selector));
+    }
+
+    getByText(text) {
+        return new Locator(this, [{ text: pattern(text) }]);
+    }
+
+    getByRole(role, options) {
+        return new Locator(this, []).getByRole(role, options);
+    }
+
+    // The window made so that its viewport has the size asked for: MiniBrowser's own bars measured.
+    async setViewportSize({ width, height }) {
+        this.viewport = { width, height };
+        for (let attempt = 0; attempt < 3; ++attempt) {
+            const outer = await this.call('GET', 'window/rect');
+            const inner = await this.run('return [innerWidth, innerHeight];');
+            if (inner[0] === width && inner[1] === height) {
+                return;
+            }
+            await this.call('POST', 'window/rect', {
+                width: outer.width + width - inner[0], height: outer.height + height - inner[1] });
+        }
+    }
+
+    async screenshot({ path }) {
+        const png = Buffer.from(await this.call('GET', 'screenshot'), 'base64');
+        if (path) {
+            await writeFile(path, png);
+        }
+        return png;
+    }
+}
+
+class Context {
+    constructor(driver, options) {
+        this.driver = driver;
+        this.options = options;
+    }
+
+    async newPage() {
+        const session = await this.driver.newSession();
+        this.page = new Page(this.driver, session, this.options.viewport);
+        await this.page.setViewportSize(this.options.viewport ?? { width: 1280, height: 720 });
+        return this.page;
+    }
+
+    async close() {
+        if (this.page) {
+            await this.driver.endSession(this.page.session);
+        }
+    }
+}
+
+// The driver and its X server, started once; each context is a new WebDriver session, that is a
+// new MiniBrowser with an ephemeral profile.
+export async function launchWebKit() {
+    const { display, server } = await startDisplay();
+    // A window manager gives the browser's window the focus, as a pupil's desktop does: without
+    // one, the page never has the focus and shows no focused button.
+    const manager = spawn('openbox', ['--sm-disable'], { env: { ...process.env, DISPLAY: display }, stdio: 'ignore' });
+    const port = await freePort();
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
+        env: { ...process.env, DISPLAY: display, NO_AT_BRIDGE: '1' }, stdio: 'ignore' });
+    const base = `http://127.0.0.1:${port}`;
+    const call = async (method, path, body) => {
+        const response = await fetch(base + path, {
+            method, headers: { 'content-type': 'application/json' },
+            body: body === undefined ? undefined : JSON.stringify(body) });
+        const { value } = await response.json();
+        if (!response.ok) {
+            throw new Error(`WebDriver ${method} ${path}: ${value?.error}: ${value?.message}`);
+        }
+        return value;
+    };
+    await waitUntil('WebKitWebDriver', () => fetch(`${base}/status`).then((r) => r.ok, () => false));
+    let current = null;
+    const handle = {
+        call,
+        // One session at a time: the one a failed test left open is ended first.
+        async newSession() {
+            if (current) {
+                await call('DELETE', `/session/${current}`).catch(() => {});
+            }
+            const { sessionId } = await call('POST', '/session', { capabilities: { alwaysMatch: {
+                'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] } } } });
+            current = sessionId;
+            // The driver would time a script with the page's own timer, which the test's clock
+            // fires when it moves time on: scripts here are not timed.
+            await call('POST', `/session/${sessionId}/timeouts`, { script: null });
+            return sessionId;
+        },
+        async endSession(sessionId) {
+            if (current === sessionId) {
+                current = null;
+                await call('DELETE', `/session/${sessionId}`);
+            }
+        },
+    };
+    return {
+        version: () => 'WebKitGTK',
+        newContext: async (options = {}) => new Context(handle, options),
+        close: async () => {
+            if (current) {
+                await call('DELETE', `/session/${current}`).catch(() => {});
+            }
+            driver.kill();
+            manager.kill();
+            server.kill();
+        },
+    };
+}
