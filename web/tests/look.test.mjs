@@ -1,17 +1,25 @@
-// The site's telling states as the learner sees them, compared pixel for pixel with reviewed
-// images in testing/approved/web-*.png. On a difference the shown image and a difference image go
-// to build-web/received/; after looking at them, scripts/approve web-NAME makes one the reference.
+// The site's telling states as the learner sees them in each engine, compared with reviewed images
+// of that engine in testing/approved/web-ENGINE-*.png. On a difference the shown image and a
+// difference image go to build-web/received/; after looking at them, scripts/approve
+// web-ENGINE-NAME makes one the reference.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
-import { control, openSite, root, siteAndBrowser } from './kit.mjs';
+import { control, engine, openSite, root, siteAndBrowser } from './kit.mjs';
 
 const approved = join(root, 'testing', 'approved');
 const received = join(root, 'build-web', 'received');
 
-async function matchesApproved(page, name) {
+// How many pixels may differ from the approved image. Chromium and Firefox draw the same page the
+// same way every time: none. WebKitGTK draws some text and scaled canvases in one of two ways from
+// run to run (the closing screen's last five glyphs: 496 pixels; the scaled menu: 10 to 296):
+// up to 600 pixels, 0.13 % of a 792 × 569 image, far fewer than a moved or changed control makes.
+const TOLERANCE = { chromium: 0, firefox: 0, webkit: 600 }[engine];
+
+async function matchesApproved(page, state) {
+    const name = `web-${engine}-${state}`;
     mkdirSync(received, { recursive: true });
     const shownFile = join(received, `${name}.png`);
     await page.screenshot({ path: shownFile });
@@ -25,11 +33,11 @@ async function matchesApproved(page, name) {
     } catch (error) {
         differing = Number.parseFloat(String(error.stderr)) || -1;
     }
-    if (differing === 0) {
+    if (differing >= 0 && differing <= TOLERANCE) {
         rmSync(shownFile);
         rmSync(join(received, `${name}.diff.png`), { force: true });
     }
-    assert.equal(differing, 0, `${differing} pixels differ from ${reference}; shown: ${shownFile}, ` +
+    assert.ok(differing >= 0 && differing <= TOLERANCE, `${differing} pixels differ from ${reference}; shown: ${shownFile}, ` +
         `difference: ${join(received, `${name}.diff.png`)} (look at them, then scripts/approve ${name})`);
 }
 
@@ -41,9 +49,9 @@ const shared = siteAndBrowser();
 
 test('the menu before and after its first cards', async () => {
     const { context, page } = await openSite(shared.browser, shared.server);
-    await matchesApproved(page, 'web-menu-start');
+    await matchesApproved(page, 'menu-start');
     await page.clock.runFor(2000);
-    await matchesApproved(page, 'web-menu-cards');
+    await matchesApproved(page, 'menu-cards');
     await context.close();
 });
 
@@ -53,10 +61,10 @@ test('the drill: a wrong answer, then the hint and the clock', async () => {
     await click(page, 'Form1', 'Command18');
     await click(page, 'Form1', 'Command7');
     await click(page, 'Form1', 'Command4');
-    await matchesApproved(page, 'web-drill-wrong');
+    await matchesApproved(page, 'drill-wrong');
     await click(page, 'Form1', 'Command19');
     await page.clock.runFor(125000);
-    await matchesApproved(page, 'web-drill-hint');
+    await matchesApproved(page, 'drill-hint');
     await context.close();
 });
 
@@ -64,18 +72,18 @@ test('the explanation page with its second example, and the closing screen', asy
     const { context, page } = await openSite(shared.browser, shared.server);
     await click(page, '初期メニュー', 'Command1');
     await click(page, '説明ページ', 'Command2');
-    await matchesApproved(page, 'web-explanation-example2');
+    await matchesApproved(page, 'explanation-example2');
     await click(page, '説明ページ', 'Command9');
     await click(page, '初期メニュー', 'Command3');
     await page.getByText('終了しました。').waitFor();
     await page.mouse.move(0, 0);
-    await matchesApproved(page, 'web-ended');
+    await matchesApproved(page, 'ended');
     await context.close();
 });
 
 test('a small screen shows the whole program, smaller and crisp', async () => {
     const { context, page } = await openSite(shared.browser, shared.server, { width: 600, height: 800 });
     await page.clock.runFor(2000);
-    await matchesApproved(page, 'web-menu-narrow');
+    await matchesApproved(page, 'menu-narrow');
     await context.close();
 });

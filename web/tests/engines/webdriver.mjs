@@ -271,7 +271,10 @@ class Page {
         }
     }
 
+    // Taken once the page has painted what the last input changed: the driver's snapshot is of
+    // the last frame drawn.
     async screenshot({ path }) {
+        await this.run('await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));');
         const png = Buffer.from(await this.call('GET', 'screenshot'), 'base64');
         if (path) {
             await writeFile(path, png);
