@@ -264,6 +264,8 @@ class Page {
             const outer = await this.call('GET', 'window/rect');
             const inner = await this.run('return [innerWidth, innerHeight];');
             if (inner[0] === width && inner[1] === height) {
+                // The page hears of the new size at its next frame: input waits for that.
+                await this.run('await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));');
                 return;
             }
             await this.call('POST', 'window/rect', {
