@@ -20,7 +20,7 @@ function freePort() {
 // An X server on the first free display, which it names itself.
 function startDisplay() {
     return new Promise((resolve, reject) => {
-        const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'],
+        const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '2560x1600x24', '-nolisten', 'tcp'],
             { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
         server.on('error', reject);
         server.stdio[3].once('data', (data) => resolve({ display: `:${String(data).trim()}`, server }));
@@ -268,7 +268,8 @@ class Page {
                 await this.run('await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));');
                 return;
             }
-            await this.call('POST', 'window/rect', {
+            // At the screen's top left corner: all of it on the screen, where input reaches it.
+            await this.call('POST', 'window/rect', { x: 0, y: 0,
                 width: outer.width + width - inner[0], height: outer.height + height - inner[1] });
         }
     }
