@@ -161,8 +161,9 @@
         label.style.background = row.back;
         if (row.captionOf) {
             label.setAttribute('aria-hidden', 'true'); // heard once, in its panel's name
-        } else if (row.spokenCaption !== row.caption) {
-            caption.setAttribute('aria-hidden', 'true'); // heard in words, without its 、。
+        } else if (row.spokenCaption !== row.caption || row.captionLines.length > 1) {
+            // Heard in words, without its 、。, and whole: not line by line as it is drawn.
+            caption.setAttribute('aria-hidden', 'true');
             element('span', 'spoken', label).textContent = row.spokenCaption;
         }
         return label;

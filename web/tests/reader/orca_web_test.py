@@ -52,6 +52,9 @@ def solve(start_key):
 
 wait_said("the page loaded", 0, lambda l: "ミトランメニュー" in l, seconds=30)
 time.sleep(4)  # Orca reads the page through as it loads
+# The title, drawn on two lines, is heard whole.
+check("the menu's title heard whole",
+      any("トランプを用いてミトランをする" in line for line in said()))
 press_and_hear(["Tab"], "the drill's button", lambda l: l.startswith("練習問題をする"))
 mark = len(said())
 key("Return")
