@@ -29,15 +29,41 @@ console.log(`| the whole site | ${total} (${(total / 1024).toFixed(0)} KB) |\n`)
 
 const server = await serve();
 const browser = await launch();
+// Cold loads, each in a new context (no cache, no service worker): the first contentful paint,
+// the menu interactive (its buttons in place with the core behind them: the first moment a click
+// on one opens its window), and the menu painted (the frame after that).
 const paints = [];
+const firstPaints = [];
+const interactive = [];
+const requestCounts = [];
 for (let i = 0; i < runs; ++i) {
     const context = await browser.newContext({ viewport: { width: 792, height: 569 } });
     const page = await context.newPage();
+    const before = server.requests.length;
     await page.goto(server.url);
-    await page.locator('#初期メニュー #Command1').waitFor();
-    // The menu is painted once its buttons are on screen: the first contentful paint after them.
+    interactive.push(await page.evaluate(() => new Promise((resolve) => {
+        const check = () => {
+            const menu = document.getElementById('初期メニュー');
+            const button = menu && menu.shadowRoot && menu.shadowRoot.getElementById('Command1');
+            if (button && menu.style.visibility !== 'hidden') {
+                resolve(performance.now());
+            } else {
+                setTimeout(check, 1);
+            }
+        };
+        check();
+    })));
     paints.push(await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() =>
         requestAnimationFrame(() => resolve(performance.now()))))));
+    firstPaints.push(await page.evaluate(() => new Promise((resolve) => {
+        new PerformanceObserver((list) => {
+            const entry = list.getEntriesByName('first-contentful-paint')[0];
+            if (entry) {
+                resolve(entry.startTime);
+            }
+        }).observe({ type: 'paint', buffered: true });
+    })));
+    requestCounts.push(server.requests.length - before);
     await context.close();
 }
 
@@ -73,7 +99,10 @@ await browser.close();
 await server.close();
 
 console.log('| figure | median | target |\n|---|---|---|');
-console.log(`| menu painted after load starts (of ${runs}) | ${median(paints).toFixed(0)} ms | ≤ 1000 ms |`);
+console.log(`| first contentful paint (of ${runs} cold loads) | ${median(firstPaints).toFixed(0)} ms | |`);
+console.log(`| menu interactive after load starts | ${median(interactive).toFixed(0)} ms | ≤ 400 ms |`);
+console.log(`| menu painted after load starts | ${median(paints).toFixed(0)} ms | ≤ 1000 ms |`);
+console.log(`| requests of a cold load | ${median(requestCounts)} | |`);
 for (const [what, [handled, frame]] of Object.entries(handling)) {
     console.log(`| ${what}: handled and drawn | ${handled.toFixed(2)} ms | |`);
     console.log(`| ${what}: on screen, from the frame before the click | ${frame.toFixed(1)} ms | the next frame (16.7 ms at 60 Hz) |`);

@@ -540,14 +540,17 @@
     }
 
     async function main() {
-        const [loadedMetrics] = await Promise.all([
+        // The module compiles while the font, its measures and the cards load: the core calls on
+        // the face only once the run starts.
+        const [loadedMetrics, module] = await Promise.all([
             fetch('font-metrics.json').then((response) => response.json()),
+            createCardDrill({ face }),
             document.fonts.load(fontSpec(16, false)),
             document.fonts.load(fontSpec(16, true)),
             loadCardFaces(),
         ]);
         metrics = loadedMetrics;
-        core = (await createCardDrill({ face })).cardDrill;
+        core = module.cardDrill;
         document.addEventListener('keydown', onKey);
         window.addEventListener('resize', sizeStage);
         document.getElementById('again').addEventListener('click', startRun);

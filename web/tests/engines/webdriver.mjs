@@ -328,6 +328,15 @@ export async function launchWebKit() {
         return value;
     };
     await waitUntil('WebKitWebDriver', () => fetch(`${base}/status`).then((r) => r.ok, () => false));
+    // Ours end with the test, however it ends: a run stopped by a signal leaves no browser behind.
+    const endOurs = () => [driver, manager, server].forEach((child) => child.kill());
+    process.once('exit', endOurs);
+    for (const signal of ['SIGINT', 'SIGTERM']) {
+        process.once(signal, () => {
+            endOurs();
+            process.exit(128 + (signal === 'SIGINT' ? 2 : 15));
+        });
+    }
     let current = null;
     const handle = {
         call,
