@@ -27,45 +27,55 @@ for (const [name, size] of listed) {
 }
 console.log(`| the whole site | ${total} (${(total / 1024).toFixed(0)} KB) |\n`);
 
-const server = await serve();
-const browser = await launch();
 // Cold loads, each in a new context (no cache, no service worker): the first contentful paint,
 // the menu interactive (its buttons in place with the core behind them: the first moment a click
-// on one opens its window), and the menu painted (the frame after that).
-const paints = [];
-const firstPaints = [];
-const interactive = [];
-const requestCounts = [];
-for (let i = 0; i < runs; ++i) {
-    const context = await browser.newContext({ viewport: { width: 792, height: 569 } });
-    const page = await context.newPage();
-    const before = server.requests.length;
-    await page.goto(server.url);
-    interactive.push(await page.evaluate(() => new Promise((resolve) => {
-        const check = () => {
-            const menu = document.getElementById('初期メニュー');
-            const button = menu && menu.shadowRoot && menu.shadowRoot.getElementById('Command1');
-            if (button && menu.style.visibility !== 'hidden') {
-                resolve(performance.now());
-            } else {
-                setTimeout(check, 1);
-            }
-        };
-        check();
-    })));
-    paints.push(await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() =>
-        requestAnimationFrame(() => resolve(performance.now()))))));
-    firstPaints.push(await page.evaluate(() => new Promise((resolve) => {
-        new PerformanceObserver((list) => {
-            const entry = list.getEntriesByName('first-contentful-paint')[0];
-            if (entry) {
-                resolve(entry.startTime);
-            }
-        }).observe({ type: 'paint', buffered: true });
-    })));
-    requestCounts.push(server.requests.length - before);
-    await context.close();
+// on one opens its window), and the menu painted (the frame after that). Once from 127.0.0.1 as
+// it is, once with 100 ms added to every round trip, as a school's network to a host far away:
+// there every file that waits for another to name it costs a round trip more.
+async function coldLoads(latency) {
+    const figures = { firstPaint: [], interactive: [], painted: [], requests: [] };
+    for (let i = 0; i < runs; ++i) {
+        const context = await browser.newContext({ viewport: { width: 792, height: 569 } });
+        const page = await context.newPage();
+        if (latency) {
+            const session = await context.newCDPSession(page);
+            await session.send('Network.enable');
+            await session.send('Network.emulateNetworkConditions',
+                { offline: false, latency, downloadThroughput: -1, uploadThroughput: -1 });
+        }
+        const before = server.requests.length;
+        await page.goto(server.url);
+        figures.interactive.push(await page.evaluate(() => new Promise((resolve) => {
+            const check = () => {
+                const menu = document.getElementById('初期メニュー');
+                const button = menu && menu.shadowRoot && menu.shadowRoot.getElementById('Command1');
+                if (button && menu.style.visibility !== 'hidden') {
+                    resolve(performance.now());
+                } else {
+                    setTimeout(check, 1);
+                }
+            };
+            check();
+        })));
+        figures.painted.push(await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() =>
+            requestAnimationFrame(() => resolve(performance.now()))))));
+        figures.firstPaint.push(await page.evaluate(() => new Promise((resolve) => {
+            new PerformanceObserver((list) => {
+                const entry = list.getEntriesByName('first-contentful-paint')[0];
+                if (entry) {
+                    resolve(entry.startTime);
+                }
+            }).observe({ type: 'paint', buffered: true });
+        })));
+        figures.requests.push(server.requests.length - before);
+        await context.close();
+    }
+    return figures;
 }
+
+const server = await serve();
+const browser = await launch();
+const loads = { 0: await coldLoads(0), 100: await coldLoads(100) };
 
 const context = await browser.newContext({ viewport: { width: 792, height: 569 } });
 const page = await context.newPage();
@@ -99,10 +109,13 @@ await browser.close();
 await server.close();
 
 console.log('| figure | median | target |\n|---|---|---|');
-console.log(`| first contentful paint (of ${runs} cold loads) | ${median(firstPaints).toFixed(0)} ms | |`);
-console.log(`| menu interactive after load starts | ${median(interactive).toFixed(0)} ms | ≤ 400 ms |`);
-console.log(`| menu painted after load starts | ${median(paints).toFixed(0)} ms | ≤ 1000 ms |`);
-console.log(`| requests of a cold load | ${median(requestCounts)} | |`);
+for (const [latency, figures] of Object.entries(loads)) {
+    const where = latency === '0' ? `from 127.0.0.1 (of ${runs} cold loads)` : `with ${latency} ms a round trip`;
+    console.log(`| first contentful paint, ${where} | ${median(figures.firstPaint).toFixed(0)} ms | |`);
+    console.log(`| menu interactive, ${where} | ${median(figures.interactive).toFixed(0)} ms | ${latency === '0' ? '≤ 400 ms' : ''} |`);
+    console.log(`| menu painted, ${where} | ${median(figures.painted).toFixed(0)} ms | ${latency === '0' ? '≤ 1000 ms' : ''} |`);
+    console.log(`| requests of a cold load, ${where} | ${median(figures.requests)} | |`);
+}
 for (const [what, [handled, frame]] of Object.entries(handling)) {
     console.log(`| ${what}: handled and drawn | ${handled.toFixed(2)} ms | |`);
     console.log(`| ${what}: on screen, from the frame before the click | ${frame.toFixed(1)} ms | the next frame (16.7 ms at 60 Hz) |`);
