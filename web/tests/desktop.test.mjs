@@ -112,27 +112,21 @@ async function compareShown(page, window, state) {
     }
 }
 
-test('every control stands where it stands on the desktop, within a pixel', async () => {
+// Opens each window in turn, as a learner would, and compares it with the desktop's.
+async function inEveryWindow(compare) {
     const { context, page } = await openSite(shared.browser, shared.server);
-    await compareBoxes(page, MENU);
+    await compare(page, MENU);
     await click(page, MENU, 'Command2');
-    await compareBoxes(page, DRILL);
+    await compare(page, DRILL);
     await page.locator(`#${DRILL}`).getByRole('button', { name: '閉じる' }).click();
     await click(page, MENU, 'Command1');
-    await compareBoxes(page, PAGE);
+    await compare(page, PAGE);
     await context.close();
-});
+}
 
-test('every caption shows in the lines the desktop shows it in, whole', async () => {
-    const { context, page } = await openSite(shared.browser, shared.server);
-    await compareCaptions(page, MENU);
-    await click(page, MENU, 'Command2');
-    await compareCaptions(page, DRILL);
-    await page.locator(`#${DRILL}`).getByRole('button', { name: '閉じる' }).click();
-    await click(page, MENU, 'Command1');
-    await compareCaptions(page, PAGE);
-    await context.close();
-});
+test('every control stands where it stands on the desktop, within a pixel', () => inEveryWindow(compareBoxes));
+
+test('every caption shows in the lines the desktop shows it in, whole', () => inEveryWindow(compareCaptions));
 
 test('the same states show the same texts and cards as on the desktop', async () => {
     const { context, page, trouble } = await openSite(shared.browser, shared.server);
