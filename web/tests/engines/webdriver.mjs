@@ -144,8 +144,11 @@ class Locator {
     // A real click: the pointer moved to the middle of the element, pressed and let go.
     async click() {
         await this.waitFor();
+        // Scrolled into view first, and measured once the scroll has been drawn: WebKit scrolls
+        // on its own thread, and a point taken before would land where the element was.
+        await this.evaluate((element) => element.scrollIntoView({ block: 'nearest', inline: 'nearest' }));
+        await this.page.run('await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));');
         const [x, y] = await this.evaluate((element) => {
-            element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
             const box = element.getBoundingClientRect();
             return [Math.floor(box.left + box.width / 2), Math.floor(box.top + box.height / 2)];
         });
