@@ -15,6 +15,7 @@
 
     let core = null;         // the WebAssembly module's interface: texts in, texts out
     let metrics = null;      // the font's vertical metrics, as the desktop's text engine reads them
+    let scale = 1;
     const windows = new Map(); // name → { host, root, layout, panels, timer }
     const measuring = document.createElement('canvas').getContext('2d');
 
@@ -324,7 +325,7 @@
 
     function drawPanel(panel) {
         const { state, canvas, spoken, row } = panel;
-        const ratio = window.devicePixelRatio || 1;
+        const ratio = (window.devicePixelRatio || 1) * scale;
         canvas.width = Math.max(1, Math.round(panel.width * ratio));
         canvas.height = Math.max(1, Math.round(panel.height * ratio));
         canvas.style.width = `${panel.width}px`;
@@ -377,12 +378,10 @@
         }
     }
 
-    // The first button takes the focus where the page stands: on a screen narrower than the
-    // windows the pupil starts at their left, with the request to turn the device in view.
     function firstFocus(win) {
         const first = win.layout.focusOrder[0];
         if (first) {
-            win.byName.get(first).focus({ focusVisible: false, preventScroll: true });
+            win.byName.get(first).focus({ focusVisible: false });
         }
     }
 
@@ -505,14 +504,14 @@
 
     // ---- the stage ----
 
-    // The windows stand at the layout's own size, a CSS pixel for a pixel of the 96-dpi layout,
-    // as the desktop's do: browser zoom and pinch zoom enlarge them, a dense screen draws them
-    // sharper, and where the browser's window is smaller the page scrolls. What can change under
-    // the page is the pixel density (zoom, another screen): the panels are drawn again for it.
-    function sizeStage() {
+    function fitStage() {
         const stage = document.getElementById('stage');
+        scale = Math.min(window.innerWidth / STAGE[0], window.innerHeight / STAGE[1]);
+        const left = (window.innerWidth - STAGE[0] * scale) / 2;
+        const top = (window.innerHeight - STAGE[1] * scale) / 2;
         stage.style.width = `${STAGE[0]}px`;
         stage.style.height = `${STAGE[1]}px`;
+        stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
         drawAllPanels();
     }
 
@@ -552,9 +551,9 @@
         metrics = loadedMetrics;
         core = module.cardDrill;
         document.addEventListener('keydown', onKey);
-        window.addEventListener('resize', sizeStage);
+        window.addEventListener('resize', fitStage);
         document.getElementById('again').addEventListener('click', startRun);
-        sizeStage();
+        fitStage();
         startRun();
         if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
             navigator.serviceWorker.register('sw.js');
