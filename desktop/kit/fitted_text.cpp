@@ -1,7 +1,6 @@
 #include "desktop/kit/fitted_text.h"
 
 #include <QPainter>
-#include <algorithm>
 
 namespace desktop {
 
