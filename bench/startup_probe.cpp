@@ -1,8 +1,9 @@
 // startup-probe TITLE RRGGBB X Y IDLE_SECONDS -- PROGRAM [ARGS...]
 //
 // Starts PROGRAM on the current X display and prints, as one line of key=value pairs:
-//   startup_ms   from the launch until a viewable window titled TITLE shows colour RRGGBB at
-//                (X, Y) of its client area: mapped and painted;
+//   mapped_ms    from the launch until a window titled TITLE is viewable;
+//   startup_ms   from the launch until that window shows colour RRGGBB at (X, Y) of its client
+//                area: mapped and painted;
 //   peak_rss_kb  the program's peak resident memory half a second after that;
 //   idle_cpu_pct CPU time the program's threads used over the next IDLE_SECONDS, as a share of
 //                one core
@@ -136,9 +137,13 @@ int main(int argc, char** argv) {
         _exit(127);
     }
 
+    double mappedMs = -1;
     double startupMs = -1;
     while (Clock::now() - launched < std::chrono::seconds(30)) {
         const Window window = findViewable(display, DefaultRootWindow(display), title);
+        if (window && mappedMs < 0) {
+            mappedMs = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
+        }
         if (window && showsColour(display, window, x, y, colour)) {
             startupMs = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
             break;
@@ -149,7 +154,7 @@ int main(int argc, char** argv) {
     int status = 0;
     if (startupMs >= 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        std::printf("startup_ms=%.1f peak_rss_kb=%ld", startupMs,
+        std::printf("mapped_ms=%.1f startup_ms=%.1f peak_rss_kb=%ld", mappedMs, startupMs,
                     procField(pid, "status", "VmHWM:"));
         if (idleSeconds > 0) {
             const double before = cpuSeconds(pid);
