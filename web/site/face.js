@@ -15,7 +15,6 @@
 
     let core = null;         // the WebAssembly module's interface: texts in, texts out
     let metrics = null;      // the font's vertical metrics, as the desktop's text engine reads them
-    let scale = 1;
     const windows = new Map(); // name → { host, root, layout, panels, timer }
     const measuring = document.createElement('canvas').getContext('2d');
 
@@ -325,7 +324,7 @@
 
     function drawPanel(panel) {
         const { state, canvas, spoken, row } = panel;
-        const ratio = (window.devicePixelRatio || 1) * scale;
+        const ratio = window.devicePixelRatio || 1;
         canvas.width = Math.max(1, Math.round(panel.width * ratio));
         canvas.height = Math.max(1, Math.round(panel.height * ratio));
         canvas.style.width = `${panel.width}px`;
@@ -378,10 +377,12 @@
         }
     }
 
+    // The first button takes the focus where the page stands: on a screen narrower than the
+    // windows the pupil starts at their left, with the request to turn the device in view.
     function firstFocus(win) {
         const first = win.layout.focusOrder[0];
         if (first) {
-            win.byName.get(first).focus({ focusVisible: false });
+            win.byName.get(first).focus({ focusVisible: false, preventScroll: true });
         }
     }
 
@@ -407,15 +408,35 @@
             return;
         }
         clearInterval(win.timer);
-        win.host.remove();
         windows.delete(name);
+        if (!document.getElementById('ended').hidden) {
+            leaveAfterFocus(win.host); // the focus is on the closing screen already
+            return;
+        }
+        win.host.remove();
         const menu = windows.get(MENU);
-        const ending = !document.getElementById('ended').hidden; // the focus is there already
-        if (menu && name !== MENU && !ending) {
+        if (menu && name !== MENU) {
             menu.host.inert = false;
             firstFocus(menu);
         }
-        if (windows.size === 0 && ending) {
+    }
+
+    // At the end the windows vanish at once but leave the page a second later (or as the pupil
+    // starts again): Orca says nothing of the focus's move to the closing screen if, by the time
+    // it takes the move in, the control the focus left has gone from the page, and it takes a
+    // move in some tens of milliseconds.
+    const LEAVING_MS = 1000;
+    function leaveAfterFocus(host) {
+        host.removeAttribute('id'); // no longer a window: a new run may open one by that name
+        host.classList.add('leaving');
+        setTimeout(removeLeavingWindows, LEAVING_MS);
+    }
+
+    function removeLeavingWindows() {
+        for (const host of document.querySelectorAll('.window.leaving')) {
+            host.remove();
+        }
+        if (windows.size === 0 && !document.getElementById('ended').hidden) {
             document.getElementById('stage').hidden = true;
         }
     }
@@ -504,14 +525,14 @@
 
     // ---- the stage ----
 
-    function fitStage() {
+    // The windows stand at the layout's own size, a CSS pixel for a pixel of the 96-dpi layout,
+    // as the desktop's do: browser zoom and pinch zoom enlarge them, a dense screen draws them
+    // sharper, and where the browser's window is smaller the page scrolls. What can change under
+    // the page is the pixel density (zoom, another screen): the panels are drawn again for it.
+    function sizeStage() {
         const stage = document.getElementById('stage');
-        scale = Math.min(window.innerWidth / STAGE[0], window.innerHeight / STAGE[1]);
-        const left = (window.innerWidth - STAGE[0] * scale) / 2;
-        const top = (window.innerHeight - STAGE[1] * scale) / 2;
         stage.style.width = `${STAGE[0]}px`;
         stage.style.height = `${STAGE[1]}px`;
-        stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
         drawAllPanels();
     }
 
@@ -519,6 +540,7 @@
         for (const name of [...windows.keys()]) {
             closeWindow(name);
         }
+        removeLeavingWindows();
         document.getElementById('ended').hidden = true;
         document.getElementById('stage').hidden = false;
         document.title = 'ミトランメニュー';
@@ -551,9 +573,9 @@
         metrics = loadedMetrics;
         core = module.cardDrill;
         document.addEventListener('keydown', onKey);
-        window.addEventListener('resize', fitStage);
+        window.addEventListener('resize', sizeStage);
         document.getElementById('again').addEventListener('click', startRun);
-        fitStage();
+        sizeStage();
         startRun();
         if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
             navigator.serviceWorker.register('sw.js');

@@ -101,8 +101,8 @@ export async function launch() {
 
 // A page of the site at the layout's own size (scale 1), with every console message, page error
 // and failed or outside request kept for the test to look at.
-export async function openSite(browser, server, { width = 792, height = 569, clock = true } = {}) {
-    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1 });
+export async function openSite(browser, server, { width = 792, height = 569, clock = true, deviceScaleFactor = 1 } = {}) {
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor });
     const page = await context.newPage();
     const trouble = [];
     page.on('console', (message) => {

@@ -13,8 +13,8 @@ const approved = join(root, 'testing', 'approved');
 const received = join(root, 'build-web', 'received');
 
 // How many pixels may differ from the approved image. Chromium and Firefox draw the same page the
-// same way every time: none. WebKitGTK draws some text and scaled canvases in one of two ways from
-// run to run (the closing screen's last five glyphs: 496 pixels; the scaled menu: 10 to 296):
+// same way every time: none. WebKitGTK draws some text in one of two ways from run to run (the
+// closing screen's last five glyphs: 496 pixels; the scaled menu it once had: 10 to 296):
 // up to 600 pixels, 0.13 % of a 792 × 569 image, far fewer than a moved or changed control makes.
 const TOLERANCE = { chromium: 0, firefox: 0, webkit: 600 }[engine];
 
@@ -77,13 +77,14 @@ test('the explanation page with its second example, and the closing screen', asy
     await click(page, '初期メニュー', 'Command3');
     await page.getByText('終了しました。').waitFor();
     await page.mouse.move(0, 0);
+    await page.clock.runFor(1000); // as it stands once the closed windows have left the page
     await matchesApproved(page, 'ended');
     await context.close();
 });
 
-test('a small screen shows the whole program, smaller and crisp', async () => {
-    const { context, page } = await openSite(shared.browser, shared.server, { width: 600, height: 800 });
+test('a phone held upright: the menu at its own size, the request to turn it above', async () => {
+    const { context, page } = await openSite(shared.browser, shared.server, { width: 390, height: 844 });
     await page.clock.runFor(2000);
-    await matchesApproved(page, 'menu-narrow');
+    await matchesApproved(page, 'phone-upright');
     await context.close();
 });

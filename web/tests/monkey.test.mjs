@@ -30,12 +30,19 @@ const TYPES = { Command5: '+', Command6: '-', Command7: '1', Command8: '2', Comm
 const KEYS = ['0', '1', '5', '9', '+', '-', 'Enter', 'Backspace', 'Delete', 'Escape', 'Tab'];
 
 // What the page shows of itself: the windows that take input, and the closing screen.
-const state = (page) => page.evaluate(() => ({
-    open: [...document.querySelectorAll('.window')].filter((w) => !w.inert).map((w) => w.id),
-    all: [...document.querySelectorAll('.window')].map((w) => w.id),
-    ended: !document.getElementById('ended').hidden,
-    stageHidden: document.getElementById('stage').hidden,
-}));
+// Windows closed at the end stay a moment, unseen and out of reach, before they leave the page.
+const state = (page) => page.evaluate(() => {
+    const windows = [...document.querySelectorAll('.window')];
+    const left = windows.filter((w) => w.classList.contains('leaving'));
+    const stage = document.getElementById('stage');
+    return {
+        open: windows.filter((w) => !w.inert && !left.includes(w)).map((w) => w.id),
+        all: windows.filter((w) => !left.includes(w)).map((w) => w.id),
+        ended: !document.getElementById('ended').hidden,
+        stageShowsNothing: stage.hidden || left.every((w) => getComputedStyle(w).opacity === '0' &&
+            getComputedStyle(w).pointerEvents === 'none' && !w.id) && left.length === stage.children.length,
+    };
+});
 
 const countOf = async (page) => {
     const [line] = (await shown(page, DRILL, 'Picture8')).lines;
@@ -106,7 +113,7 @@ for (const seed of SEEDS) {
                 .every((w) => w.style.visibility !== 'hidden'));
             const after = await state(page);
             if (after.ended) {
-                if (!after.stageHidden || after.all.length !== 0) {
+                if (!after.stageShowsNothing || after.all.length !== 0) {
                     fail(`the closing screen over windows: ${JSON.stringify(after)}`);
                 }
                 continue;
