@@ -61,7 +61,7 @@ GenericLanguage "en" "en" "utf-8"
 GenericLanguage "ja" "ja" "utf-8"
 CONF
 
-    orca >"$work/orca.log" 2>&1 &
+    orca ${CARD_DRILL_ORCA_DEBUG:+--debug-file="$CARD_DRILL_ORCA_DEBUG"} >"$work/orca.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 200); do grep -q "Screen reader on" "$SPOKEN" && break; sleep 0.05; done
     grep -q "Screen reader on" "$SPOKEN" ||
