@@ -7,6 +7,9 @@
 # The script that sources it first calls `own_session "$@"`: it runs again in a process-number
 # space of its own with its own session bus, so this Orca sees no other Orca of the user (Orca
 # refuses to start beside one) and no other Orca can see it; nothing outside is touched.
+#
+# CARD_DRILL_ORCA_DEBUG=FILE has Orca write its debug record (every event, and what it did with
+# it) to FILE: where Orca said nothing, that record says why.
 # shellcheck shell=bash
 
 own_session() {

@@ -49,7 +49,8 @@
             closeWindow(name);
         },
         ended() {
-            // Shown over the windows, which the core closes next; the stage goes with the last.
+            // Shown over the windows, which the core closes next (they leave the page a moment
+            // after the focus has moved here).
             document.getElementById('ended').hidden = false;
             document.title = '終了しました';
             document.getElementById('again').focus();
@@ -540,8 +541,8 @@
         for (const name of [...windows.keys()]) {
             closeWindow(name);
         }
-        removeLeavingWindows();
         document.getElementById('ended').hidden = true;
+        removeLeavingWindows();
         document.getElementById('stage').hidden = false;
         document.title = 'ミトランメニュー';
         core.start(); // the core opens the menu

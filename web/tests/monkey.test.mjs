@@ -44,8 +44,9 @@ const state = (page) => page.evaluate(() => {
         open: windows.filter((w) => !w.inert && !left.includes(w)).map((w) => w.id),
         all: windows.filter((w) => !left.includes(w)).map((w) => w.id),
         ended: !document.getElementById('ended').hidden,
-        stageShowsNothing: stage.hidden || left.every((w) => getComputedStyle(w).opacity === '0' &&
-            getComputedStyle(w).pointerEvents === 'none' && !w.id) && left.length === stage.children.length,
+        stageShowsNothing: stage.hidden || (left.length === stage.children.length &&
+            left.every((w) => getComputedStyle(w).opacity === '0' &&
+                getComputedStyle(w).pointerEvents === 'none' && !w.id)),
     };
 });
 
