@@ -43,22 +43,35 @@ async function coldLoads(latency) {
             await session.send('Network.emulateNetworkConditions',
                 { offline: false, latency, downloadThroughput: -1, uploadThroughput: -1 });
         }
-        const before = server.requests.length;
-        await page.goto(server.url);
-        figures.interactive.push(await page.evaluate(() => new Promise((resolve) => {
-            const check = () => {
+        // Watched from inside the page from its first moment: a look in once the navigation
+        // returns would read the end of the page's load and a round trip to the browser, not the
+        // menu, which now stands before the card faces have loaded. The requests: the page and
+        // the files asked for by the time the menu stands.
+        await page.addInitScript(() => {
+            const watch = new MutationObserver(() => {
                 const menu = document.getElementById('初期メニュー');
                 const button = menu && menu.shadowRoot && menu.shadowRoot.getElementById('Command1');
                 if (button && menu.style.visibility !== 'hidden') {
-                    resolve(performance.now());
-                } else {
-                    setTimeout(check, 1);
+                    watch.disconnect();
+                    const interactive = performance.now();
+                    const requests = 1 + performance.getEntriesByType('resource').length;
+                    requestAnimationFrame(() => requestAnimationFrame(() => {
+                        window.menuTimes = { interactive, painted: performance.now(), requests };
+                    }));
                 }
-            };
+            });
+            watch.observe(document, { childList: true, subtree: true, attributes: true, attributeFilter: ['style'] });
+        });
+        await page.goto(server.url);
+        // Polled by the page itself: a wait of the driver's own would put its script into the page
+        // while the menu is being drawn.
+        const { interactive, painted, requests } = await page.evaluate(() => new Promise((resolve) => {
+            const check = () => (window.menuTimes ? resolve(window.menuTimes) : setTimeout(check, 10));
             check();
-        })));
-        figures.painted.push(await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() =>
-            requestAnimationFrame(() => resolve(performance.now()))))));
+        }));
+        figures.interactive.push(interactive);
+        figures.painted.push(painted);
+        figures.requests.push(requests);
         figures.firstPaint.push(await page.evaluate(() => new Promise((resolve) => {
             new PerformanceObserver((list) => {
                 const entry = list.getEntriesByName('first-contentful-paint')[0];
@@ -67,7 +80,6 @@ async function coldLoads(latency) {
                 }
             }).observe({ type: 'paint', buffered: true });
         })));
-        figures.requests.push(server.requests.length - before);
         await context.close();
     }
     return figures;
@@ -114,7 +126,7 @@ for (const [latency, figures] of Object.entries(loads)) {
     console.log(`| first contentful paint, ${where} | ${median(figures.firstPaint).toFixed(0)} ms | |`);
     console.log(`| menu interactive, ${where} | ${median(figures.interactive).toFixed(0)} ms | ${latency === '0' ? '≤ 400 ms' : ''} |`);
     console.log(`| menu painted, ${where} | ${median(figures.painted).toFixed(0)} ms | ${latency === '0' ? '≤ 1000 ms' : ''} |`);
-    console.log(`| requests of a cold load, ${where} | ${median(figures.requests)} | |`);
+    console.log(`| requests until the menu is interactive, ${where} | ${median(figures.requests)} | |`);
 }
 for (const [what, [handled, frame]] of Object.entries(handling)) {
     console.log(`| ${what}: handled and drawn | ${handled.toFixed(2)} ms | |`);

@@ -15,6 +15,7 @@
 
     let core = null;         // the WebAssembly module's interface: texts in, texts out
     let metrics = null;      // the font's vertical metrics, as the desktop's text engine reads them
+    let windowSheet = null;  // the windows' style sheet, parsed once, shared by every window
     const windows = new Map(); // name → { host, root, layout, panels, timer }
     const measuring = document.createElement('canvas').getContext('2d');
 
@@ -213,9 +214,13 @@
         const host = element('div', 'window', document.getElementById('stage'));
         host.id = layout.name;
         const root = host.attachShadow({ mode: 'open' });
-        const sheet = element('link', null, root);
-        sheet.rel = 'stylesheet';
-        sheet.href = 'window.css';
+        if (windowSheet) {
+            root.adoptedStyleSheets = [windowSheet];
+        } else {
+            const link = element('link', null, root);
+            link.rel = 'stylesheet';
+            link.href = 'window.css';
+        }
 
         const frame = element('div', 'frame', root);
         frame.setAttribute('role', name === MENU ? 'main' : 'dialog');
@@ -294,14 +299,15 @@
         return win;
     }
 
-    // Runs once the window's style sheet is in force, also where it came at once from the cache.
+    // Runs once the window's style sheet is in force: at once where the window shares the parsed
+    // sheet; where it links its own, when that has come, also from the cache.
     function whenStyled(win, then) {
         const link = win.root.querySelector('link');
         const show = () => {
             win.host.style.visibility = '';
             then();
         };
-        if (link.sheet) {
+        if (!link || link.sheet) {
             show();
         } else {
             link.addEventListener('load', show, { once: true });
@@ -333,9 +339,10 @@
         const context = canvas.getContext('2d');
         context.setTransform(ratio, 0, 0, ratio, 0, 0);
         context.clearRect(0, 0, panel.width, panel.height);
-        if (state.card) {
+        const cardFace = state.card && cardFaces.get(state.card);
+        if (cardFace && cardFace.complete && cardFace.naturalWidth > 0) {
             // Drawn from its vectors at the canvas's own resolution, cut at the panel's edges.
-            context.drawImage(keptFaces[CARD_FACES.indexOf(state.card)], 0, 0, 108, 150);
+            context.drawImage(cardFace, 0, 0, 108, 150);
         }
         context.font = fontSpec(row.font.pixels, row.font.bold);
         for (const line of state.lines) {
@@ -548,36 +555,71 @@
         core.start(); // the core opens the menu
     }
 
-    // Every card face, loaded once before the first one is shown.
+    // The card faces, asked for once the menu stands: it opens with none, and its first card
+    // comes with a click or the demonstration's first tick. Kept in the page out of sight; a panel
+    // that was to show a face before it came is drawn again as it comes. Settles when every face
+    // has come or failed.
     const CARD_FACES = ['minus5', 'minus4', 'minus3', 'minus2', 'minus1', 'joker', 'plus1', 'plus2',
         'plus3', 'plus4', 'plus5'];
-    const keptFaces = [];
+    const cardFaces = new Map(); // face name → its image
     function loadCardFaces() {
-        return Promise.all(CARD_FACES.map((face) => {
-            const image = new Image();
-            image.src = `cards/${face}.svg`;
-            keptFaces.push(image);
-            return image.decode();
-        }));
+        const kept = element('div', null, document.body);
+        kept.hidden = true;
+        for (const name of CARD_FACES) {
+            const image = element('img', null, kept);
+            image.alt = '';
+            image.addEventListener('load', () => drawPanelsShowing(name), { once: true });
+            image.src = `cards/${name}.svg`;
+            cardFaces.set(name, image);
+        }
+        return Promise.allSettled([...cardFaces.values()].map((image) => image.decode()));
+    }
+
+    function drawPanelsShowing(card) {
+        for (const win of windows.values()) {
+            for (const panel of win.panels.values()) {
+                if (panel.state.card === card) {
+                    drawPanel(panel);
+                }
+            }
+        }
+    }
+
+    // Parsed once for every window; null where the engine cannot share a parsed sheet between
+    // shadow roots, and each window then links the file.
+    function windowStyleSheet(text) {
+        if (!('adoptedStyleSheets' in ShadowRoot.prototype)) {
+            return null;
+        }
+        const sheet = new CSSStyleSheet();
+        sheet.replaceSync(text);
+        return sheet;
     }
 
     async function main() {
-        // The module compiles while the font, its measures and the cards load: the core calls on
-        // the face only once the run starts.
-        const [loadedMetrics, module] = await Promise.all([
+        // The module compiles while the font, its measures and the windows' style sheet load: the
+        // core calls on the face only once the run starts.
+        const [loadedMetrics, module, windowCss] = await Promise.all([
             fetch('font-metrics.json').then((response) => response.json()),
             createCardDrill({ face }),
+            fetch('window.css').then((response) => response.text()),
             document.fonts.load(fontSpec(16, false)),
             document.fonts.load(fontSpec(16, true)),
-            loadCardFaces(),
         ]);
         metrics = loadedMetrics;
+        windowSheet = windowStyleSheet(windowCss);
         core = module.cardDrill;
         document.addEventListener('keydown', onKey);
         window.addEventListener('resize', sizeStage);
         document.getElementById('again').addEventListener('click', startRun);
         sizeStage();
         startRun();
+        // The copy kept for offline use once the card faces are in: its worker starts and asks
+        // for every file, which would hold up the menu's first frame and the faces.
+        loadCardFaces().then(keepOffline);
+    }
+
+    function keepOffline() {
         if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
             navigator.serviceWorker.register('sw.js');
         }

@@ -101,7 +101,11 @@ export async function launch() {
 
 // A page of the site at the layout's own size (scale 1), with every console message, page error
 // and failed or outside request kept for the test to look at.
-export async function openSite(browser, server, { width = 792, height = 569, clock = true, deviceScaleFactor = 1 } = {}) {
+// beforeLoad: what the test does to the page before it loads (Chromium and Firefox only);
+// allImages: wait for every image of the page (the card faces) as well as for the menu.
+export async function openSite(browser, server, {
+    width = 792, height = 569, clock = true, deviceScaleFactor = 1, beforeLoad = null, allImages = true,
+} = {}) {
     const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor });
     const page = await context.newPage();
     const trouble = [];
@@ -125,10 +129,22 @@ export async function openSite(browser, server, { width = 792, height = 569, clo
         // it cannot be paused in its past.
         await page.clock.pauseAt(new Date(time.getTime() + 1000));
     }
+    if (beforeLoad) {
+        await beforeLoad(page);
+    }
     await page.goto(server.url);
     await page.locator('#初期メニュー #Command1').waitFor();
+    if (allImages) {
+        await everyImageIn(page);
+    }
     await expectAccessible(page);
     return { context, page, trouble };
+}
+
+// The card faces come after the menu: every image of the page in, as a pupil who waits sees it.
+export async function everyImageIn(page) {
+    await page.waitForFunction(() => document.images.length > 0 &&
+        [...document.images].every((image) => image.complete));
 }
 
 // The control of a window, by the names of the layout tables.

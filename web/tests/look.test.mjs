@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
-import { control, engine, openSite, root, siteAndBrowser } from './kit.mjs';
+import { control, engine, everyImageIn, openSite, root, siteAndBrowser } from './kit.mjs';
 
 const approved = join(root, 'testing', 'approved');
 const received = join(root, 'build-web', 'received');
@@ -65,6 +65,44 @@ test('the drill: a wrong answer, then the hint and the clock', async () => {
     await click(page, 'Form1', 'Command19');
     await page.clock.runFor(125000);
     await matchesApproved(page, 'drill-hint');
+    await context.close();
+});
+
+// The card faces come after the menu; on a slow network the demonstration's first cards may be
+// due before them, and they are drawn as they come.
+test('cards due before their faces have come are drawn as they come', {
+    skip: engine === 'webkit' && 'its WebDriver cannot hold a request',
+}, async () => {
+    let release;
+    const released = new Promise((resolve) => { release = resolve; });
+    const { context, page } = await openSite(shared.browser, shared.server, {
+        beforeLoad: (page) => page.route('**/cards/*.svg', async (route) => {
+            await released;
+            await route.continue();
+        }),
+        allImages: false,
+    });
+    await page.clock.runFor(2000);
+    release();
+    await everyImageIn(page);
+    await matchesApproved(page, 'menu-cards');
+    await context.close();
+});
+
+// Engines before shadow roots could share a parsed style sheet (Safari before 16.4, on iPads that
+// take no later system) have each window link its own: the same windows.
+test('each window linking its style sheet: the same menu and drill', {
+    skip: engine === 'webkit' && 'its WebDriver cannot run a script before the page\'s own',
+}, async () => {
+    const { context, page } = await openSite(shared.browser, shared.server,
+        { beforeLoad: (page) => page.addInitScript(() => delete ShadowRoot.prototype.adoptedStyleSheets) });
+    assert.equal(await page.locator('#初期メニュー link[rel="stylesheet"]').count(), 1);
+    await matchesApproved(page, 'menu-start');
+    await click(page, '初期メニュー', 'Command2');
+    await click(page, 'Form1', 'Command18');
+    await click(page, 'Form1', 'Command7');
+    await click(page, 'Form1', 'Command4');
+    await matchesApproved(page, 'drill-wrong');
     await context.close();
 });
 
