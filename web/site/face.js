@@ -332,26 +332,30 @@
     function drawPanel(panel) {
         const { state, canvas, spoken, row } = panel;
         const ratio = window.devicePixelRatio || 1;
+        // Sizing the canvas clears it: a panel with nothing to show needs no more (and no
+        // drawing context, which the menu's empty panels would otherwise each make at start).
         canvas.width = Math.max(1, Math.round(panel.width * ratio));
         canvas.height = Math.max(1, Math.round(panel.height * ratio));
         canvas.style.width = `${panel.width}px`;
         canvas.style.height = `${panel.height}px`;
-        const context = canvas.getContext('2d');
-        context.setTransform(ratio, 0, 0, ratio, 0, 0);
-        context.clearRect(0, 0, panel.width, panel.height);
         const cardFace = state.card && cardFaces.get(state.card);
-        if (cardFace && cardFace.complete && cardFace.naturalWidth > 0) {
-            // Drawn from its vectors at the canvas's own resolution, cut at the panel's edges.
-            context.drawImage(cardFace, 0, 0, 108, 150);
-        }
-        context.font = fontSpec(row.font.pixels, row.font.bold);
-        for (const line of state.lines) {
-            context.save();
-            context.fillStyle = line.colour;
-            context.translate(0, line.top + ascent(row.font.pixels));
-            context.scale(line.stretch, 1);
-            context.fillText(line.text, 0, 0);
-            context.restore();
+        const faceIn = cardFace && cardFace.complete && cardFace.naturalWidth > 0;
+        if (faceIn || state.lines.length > 0) {
+            const context = canvas.getContext('2d');
+            context.setTransform(ratio, 0, 0, ratio, 0, 0);
+            if (faceIn) {
+                // Drawn from its vectors at the canvas's own resolution, cut at the panel's edges.
+                context.drawImage(cardFace, 0, 0, 108, 150);
+            }
+            context.font = fontSpec(row.font.pixels, row.font.bold);
+            for (const line of state.lines) {
+                context.save();
+                context.fillStyle = line.colour;
+                context.translate(0, line.top + ascent(row.font.pixels));
+                context.scale(line.stretch, 1);
+                context.fillText(line.text, 0, 0);
+                context.restore();
+            }
         }
         // What the panel shows, in words, for anything that reads the page rather than looks.
         panel.node.dataset.lines = JSON.stringify(state.lines.map((line) => line.text));
