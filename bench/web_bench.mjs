@@ -45,8 +45,8 @@ async function coldLoads(latency) {
         }
         // Watched from inside the page from its first moment: a look in once the navigation
         // returns would read the end of the page's load and a round trip to the browser, not the
-        // menu, which now stands before the card faces have loaded. The requests: the page and
-        // the files asked for by the time the menu stands.
+        // menu, which stands before the card faces have loaded. The requests: the page and the
+        // files asked for by the time the menu stands.
         await page.addInitScript(() => {
             const watch = new MutationObserver(() => {
                 const menu = document.getElementById('初期メニュー');
