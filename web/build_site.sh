@@ -26,8 +26,10 @@ awk '/IPA Font License Agreement v1.0/ {on = 1} /^License: / && on > 1 {exit} on
     sed 's/^ //; s/^\.$//' >"$site/IPA_Font_License_Agreement_v1.0.txt"
 cp "$root/LICENSE" "$site/LICENSE.txt"
 
-# The service worker keeps every file of this build; a new build is a new cache.
-files=$(cd "$site" && find . -type f | sed 's|^\./||' | sort | awk 'BEGIN {printf "[\"./\""} {printf ", \"%s\"", $0} END {printf "]"}')
-version="card-drill-$(cd "$site" && find . -type f | sort | xargs cat | sha256sum | cut -c1-16)"
-sed -e "s|@VERSION@|$version|" -e "s|@FILES@|$files|" "$root/web/site/sw.js" >"$site/sw.js"
-echo "The site is in $site ($(find "$site" -type f -printf "%s\n" | awk "{s += \$1} END {printf \"%.0f\", s / 1024}") KB in all)"
+# The service worker keeps exactly this build: every file with its digest.
+build_name=$(/usr/bin/python3 "$root/web/write_worker.py" "$site" "$root/web/site/sw.js")
+
+# The release a school hosts: the same files in one archive named by the program's version.
+version=$(sed -n 's/^project(card_drill VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+/usr/bin/python3 "$root/web/archive_site.py" "$site" "$build/card-drill-site-$version.zip" "card-drill-site-$version"
+echo "The site is in $site ($(find "$site" -type f -printf "%s\n" | awk "{s += \$1} END {printf \"%.0f\", s / 1024}") KB in all, build $build_name)"

@@ -150,7 +150,7 @@
         }
         // A click leaves the focus where it was, so a later Space does not press it again.
         button.addEventListener('mousedown', (event) => event.preventDefault());
-        button.addEventListener('click', () => press(windowName, row.name));
+        button.addEventListener('click', guarded(() => press(windowName, row.name)));
         return button;
     }
 
@@ -237,10 +237,10 @@
         close.textContent = '×';
         close.setAttribute('aria-label', '閉じる');
         close.addEventListener('mousedown', (event) => event.preventDefault());
-        close.addEventListener('click', () => {
+        close.addEventListener('click', guarded(() => {
             core.close(name);
             drawChanges();
-        });
+        }));
 
         const client = element('div', 'client', frame);
         if (name === DRILL) {
@@ -382,10 +382,10 @@
     function startTimer(name) {
         const interval = core.interval(name);
         if (interval > 0) {
-            windows.get(name).timer = setInterval(() => {
+            windows.get(name).timer = setInterval(guarded(() => {
                 core.tick(name);
                 drawChanges();
-            }, interval);
+            }), interval);
         }
     }
 
@@ -548,7 +548,10 @@
         drawAllPanels();
     }
 
-    function startRun() {
+    async function startRun() {
+        if (await offline.takeUpdate()) {
+            return; // the page loads again, as the new build
+        }
         for (const name of [...windows.keys()]) {
             closeWindow(name);
         }
@@ -600,34 +603,246 @@
         return sheet;
     }
 
+    // ---- a start or a run that fails: said in words, never an empty page ----
+
+    // What the pupil reads, and a line for the teacher naming what failed.
+    const TRY_AGAIN = 'ページを読み込み直してください。直らないときは、先生に知らせてください。';
+    const failure = {
+        file: (url, why) => ({
+            pupil: `必要なファイルを読み込めませんでした。${TRY_AGAIN}`,
+            teacher: `先生へ：${url} を読み込めませんでした（${why}）。サイトのファイルをすべて置き直してください。`,
+        }),
+        noWebAssembly: () => ({
+            pupil: 'このブラウザーでは動きません。ほかのブラウザーで開くか、先生に知らせてください。',
+            teacher: '先生へ：このブラウザーでは WebAssembly が使えないか、止められています。',
+        }),
+        policy: () => ({
+            pupil: 'このサイトの設定では動きません。先生に知らせてください。',
+            teacher: '先生へ：サイトの Content-Security-Policy が WebAssembly を止めています。' +
+                "script-src に 'wasm-unsafe-eval' を加えてください。",
+        }),
+        aborted: (what) => ({
+            pupil: `プログラムが止まりました。${TRY_AGAIN}`,
+            teacher: `先生へ：プログラムの中で問題が起きました（${what}）。`,
+        }),
+    };
+
+    let failed = false;
+    function showFailure(error) {
+        if (failed) {
+            return;
+        }
+        failed = true;
+        const { pupil, teacher } = error && error.pupil ? error
+            : failure.aborted(String((error && error.message) || error || '不明'));
+        for (const win of windows.values()) {
+            clearInterval(win.timer);
+        }
+        windows.clear();
+        document.getElementById('stalled')?.remove();
+        document.getElementById('stage').hidden = true;
+        document.getElementById('ended').hidden = true;
+        document.getElementById('failed-pupil').textContent = pupil;
+        document.getElementById('failed-teacher').textContent = teacher;
+        document.getElementById('failed').hidden = false;
+        document.title = '読み込めませんでした';
+        document.getElementById('failed-message').focus();
+    }
+
+    // The module stopped: whatever it was doing is lost, so the run ends here.
+    function abortedRun(what) {
+        showFailure(failure.aborted(String(what || '不明')));
+    }
+
+    // Input and ticks pass into the core through here: a core that stops shows the failure.
+    function guarded(handler) {
+        return (...args) => {
+            if (failed) {
+                return undefined;
+            }
+            try {
+                const result = handler(...args);
+                return result instanceof Promise ? result.catch(showFailure) : result;
+            } catch (error) {
+                showFailure(error);
+                return undefined;
+            }
+        };
+    }
+
+    // ---- the copy kept for offline use, and a new build ----
+
+    // A new build of the site waits until the menu starts again (after 終了, or at the next
+    // load), and never replaces the one a pupil is working in.
+    const offline = {
+        registration: null,
+        watched: new WeakSet(),
+        supported: 'serviceWorker' in navigator && location.protocol.startsWith('http'),
+
+        async findUpdate() {
+            if (!this.supported) {
+                return;
+            }
+            this.registration = await navigator.serviceWorker.getRegistration().catch(() => null);
+            this.watch();
+        },
+
+        keep() {
+            if (!offline.supported) {
+                return;
+            }
+            navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
+                .then((registration) => {
+                    offline.registration = registration;
+                    offline.watch();
+                })
+                .catch(() => {}); // the drill works as well without its offline copy
+        },
+
+        watch() {
+            const registration = this.registration;
+            if (!registration || this.watched.has(registration)) {
+                return;
+            }
+            this.watched.add(registration);
+            const announce = () => {
+                if (registration.waiting && navigator.serviceWorker.controller) {
+                    document.getElementById('update').textContent =
+                        '新しい版があります。終了してメニューページに戻ったとき、または次に開いたときに切り替わります。';
+                }
+            };
+            registration.addEventListener('updatefound', () => {
+                const installing = registration.installing;
+                installing?.addEventListener('statechange', announce);
+            });
+            announce();
+        },
+
+        // At the start of the menu: where a new build waits and this is the site's only tab, it
+        // takes over and the page loads again as the new build. Resolves true if it does.
+        takeUpdate() {
+            const waiting = this.registration && this.registration.waiting;
+            if (!waiting || !navigator.serviceWorker.controller) {
+                return Promise.resolve(false);
+            }
+            return new Promise((resolve) => {
+                waiting.addEventListener('statechange', () => waiting.state === 'redundant' && resolve(false));
+                const answered = (event) => {
+                    if (event.data === 'taking-over' || event.data === 'staying') {
+                        navigator.serviceWorker.removeEventListener('message', answered);
+                        resolve(event.data === 'taking-over');
+                    }
+                };
+                navigator.serviceWorker.addEventListener('message', answered);
+                navigator.serviceWorker.addEventListener('controllerchange', () => location.reload(), { once: true });
+                navigator.serviceWorker.startMessages();
+                waiting.postMessage('take-over');
+            });
+        },
+    };
+
+    // Fetched whole, or a failure that names the file.
+    async function fetchOk(url) {
+        let response;
+        try {
+            response = await fetch(url);
+        } catch {
+            throw failure.file(url, 'ネットワークにつながりません');
+        }
+        if (!response.ok) {
+            throw failure.file(url, `HTTP ${response.status}`);
+        }
+        return response;
+    }
+
+    // The module is fetched here rather than by its loader, so that a failure says which it was:
+    // the file, the browser, or the site's security policy.
+    function loadCore() {
+        if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+            return Promise.reject(failure.noWebAssembly());
+        }
+        if (typeof createCardDrill !== 'function') {
+            return statusOf('card-drill.js').then((status) => Promise.reject(failure.file('card-drill.js', status)));
+        }
+        const wasm = fetchOk('card-drill.wasm');
+        let instantiated;
+        const instantiateFailed = new Promise((resolve, reject) => {
+            instantiated = { reject };
+        });
+        const ready = createCardDrill({
+            face,
+            onAbort: (what) => abortedRun(what),
+            instantiateWasm(imports, receive) {
+                instantiate(wasm, imports).then((instance) => receive(instance), instantiated.reject);
+                return {};
+            },
+        });
+        return Promise.race([ready, instantiateFailed]);
+    }
+
+    async function instantiate(wasm, imports) {
+        const response = await wasm;
+        try {
+            const streamed = typeof WebAssembly.instantiateStreaming === 'function' &&
+                (response.headers.get('Content-Type') || '').startsWith('application/wasm');
+            const result = streamed ? await WebAssembly.instantiateStreaming(response, imports)
+                : await WebAssembly.instantiate(await response.arrayBuffer(), imports);
+            return result.instance;
+        } catch (error) {
+            throw refusedByPolicy(error) ? failure.policy() : failure.file('card-drill.wasm', String(error.message || error));
+        }
+    }
+
+    // A policy refusal names itself in the error in every engine, and as a violation event.
+    const violations = [];
+    document.addEventListener('securitypolicyviolation', (event) => violations.push(event.blockedURI));
+    function refusedByPolicy(error) {
+        return /Content.Security.Policy|CSP|unsafe-eval/i.test(String(error && error.message)) ||
+            violations.some((blocked) => /eval/.test(blocked));
+    }
+
+    async function statusOf(url) {
+        try {
+            return `HTTP ${(await fetch(url, { method: 'HEAD', cache: 'no-store' })).status}`;
+        } catch {
+            return 'ネットワークにつながりません';
+        }
+    }
+
+    // The font has come when both its weights are in; a face that failed says so.
+    async function loadFont() {
+        await Promise.all([fontSpec(16, false), fontSpec(16, true)]
+            .map((spec) => document.fonts.load(spec).catch(() => [])));
+        const ours = [...document.fonts].filter((font) => font.family.replace(/"/g, '') === 'Card Drill PGothic');
+        if (ours.length === 0 || ours.some((font) => font.status !== 'loaded')) {
+            throw failure.file('card-drill-gothic.woff2', await statusOf('card-drill-gothic.woff2'));
+        }
+    }
+
     async function main() {
         // The module compiles while the font, its measures and the windows' style sheet load: the
         // core calls on the face only once the run starts.
         const [loadedMetrics, module, windowCss] = await Promise.all([
-            fetch('font-metrics.json').then((response) => response.json()),
-            createCardDrill({ face }),
-            fetch('window.css').then((response) => response.text()),
-            document.fonts.load(fontSpec(16, false)),
-            document.fonts.load(fontSpec(16, true)),
+            fetchOk('font-metrics.json').then((response) => response.json()),
+            loadCore(),
+            fetchOk('window.css').then((response) => response.text()),
+            loadFont(),
+            offline.findUpdate(),
         ]);
         metrics = loadedMetrics;
         windowSheet = windowStyleSheet(windowCss);
         core = module.cardDrill;
-        document.addEventListener('keydown', onKey);
-        window.addEventListener('resize', sizeStage);
-        document.getElementById('again').addEventListener('click', startRun);
+        document.addEventListener('keydown', guarded(onKey));
+        window.addEventListener('resize', guarded(sizeStage));
+        document.getElementById('again').addEventListener('click', guarded(startRun));
+        document.getElementById('reload').addEventListener('click', () => location.reload());
         sizeStage();
-        startRun();
+        document.getElementById('stalled').remove();
+        await startRun();
         // The copy kept for offline use once the card faces are in: its worker starts and asks
         // for every file, which would hold up the menu's first frame and the faces.
-        loadCardFaces().then(keepOffline);
+        loadCardFaces().then(offline.keep);
     }
 
-    function keepOffline() {
-        if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
-            navigator.serviceWorker.register('sw.js');
-        }
-    }
-
-    main();
+    main().catch(showFailure);
 })();

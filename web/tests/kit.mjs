@@ -35,21 +35,43 @@ const types = {
 };
 
 // Serves the site's files as any static web server would; every request is written down.
-export async function serve(directory = site) {
+// A host's ways can be set, and changed while it serves:
+// - mounts: the folder served at each path ({ '/': site } unless given), as a school puts one or
+//   more builds on one host; a test may put another folder in place of one;
+// - headers: sent with every file (Cache-Control, a host's own Content-Security-Policy);
+// - missing: paths answered 404, as a host missing a file;
+// - prelude: a script put into the page before its own, from the same host.
+export async function serve(options = {}) {
+    const host = { mounts: { '/': site }, headers: {}, missing: new Set(), prelude: null, ...options };
     const requests = [];
     const server = createServer(async (request, response) => {
         const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
         requests.push(path);
-        const file = join(directory, path.endsWith('/') ? `${path}index.html` : path);
+        const mount = Object.keys(host.mounts).filter((prefix) => path.startsWith(prefix))
+            .sort((a, b) => b.length - a.length)[0];
+        const inner = mount ? path.slice(mount.length) : null;
+        const file = mount ? join(host.mounts[mount], inner === '' || inner.endsWith('/') ? `${inner}index.html` : inner) : '';
         try {
-            let body = inPage && path === '/__in_page.js' ? inPage : await readFile(file);
-            if (inPage && file.endsWith('index.html')) {
-                body = String(body).replace('<head>', '<head>\n<script src="__in_page.js"></script>');
+            let body;
+            if (inPage && path === '/__in_page.js') {
+                body = inPage;
+            } else if (host.prelude && path === '/__prelude.js') {
+                body = host.prelude;
+            } else if (!mount || host.missing.has(path)) {
+                throw new Error('not here');
+            } else {
+                body = await readFile(file);
             }
-            response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
-            response.end(body);
+            const before = [inPage && '/__in_page.js', host.prelude && '/__prelude.js'].filter(Boolean)
+                .map((script) => `<script src="${script}"></script>`).join('\n');
+            if (before && file.endsWith('index.html')) {
+                body = String(body).replace('<head>', `<head>\n${before}`);
+            }
+            const type = path.startsWith('/__') ? types['.js'] : types[extname(file)];
+            response.writeHead(200, { 'Content-Type': type || 'application/octet-stream', ...host.headers });
+            response.end(request.method === 'HEAD' ? undefined : body);
         } catch {
-            response.writeHead(404);
+            response.writeHead(404, host.headers);
             response.end();
         }
     });
@@ -57,8 +79,13 @@ export async function serve(directory = site) {
     const { port } = server.address();
     return {
         url: `http://127.0.0.1:${port}/`,
+        port,
+        host,
         requests,
-        close: () => new Promise((resolve) => server.close(resolve)),
+        close: () => new Promise((resolve) => {
+            server.close(resolve);
+            server.closeAllConnections();
+        }),
     };
 }
 
@@ -77,7 +104,9 @@ function answerMediaFeaturesForFirefox() {
     };
 }
 
-export async function launch() {
+// nameHere: a host name, other than localhost, that this browser finds on this machine, as a
+// school's intranet name (Chromium and Firefox).
+export async function launch({ nameHere = null } = {}) {
     if (engine === 'webkit') {
         return launchWebKit();
     }
@@ -86,7 +115,10 @@ export async function launch() {
         return firefox.launch({
             executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
             channel: 'moz-firefox',
-            firefoxUserPrefs: { 'browser.shell.checkDefaultBrowser': false },
+            firefoxUserPrefs: {
+                'browser.shell.checkDefaultBrowser': false,
+                ...(nameHere ? { 'network.dns.localDomains': nameHere } : {}),
+            },
         });
     }
     return chromium.launch({
@@ -95,6 +127,7 @@ export async function launch() {
             '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
             '--disable-background-networking', '--disable-component-update', '--disable-sync',
             '--font-render-hinting=none',
+            ...(nameHere ? [`--host-resolver-rules=MAP ${nameHere} 127.0.0.1`] : []),
         ],
     });
 }

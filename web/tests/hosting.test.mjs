@@ -1,0 +1,340 @@
+// The site as a school hosts and updates it, on a real static server that sends cache headers:
+// each build's offline copy is its own and whole, a new build arrives at the start of the menu,
+// and a start that fails says so in words. The service worker's part needs a driver that can take
+// the network away (Chromium and Firefox); the failures are the server's doing and run in WebKit too.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { appendFile, cp, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import { createHash } from 'node:crypto';
+import { tmpdir } from 'node:os';
+import { join, relative } from 'node:path';
+import { engine, expectAccessible, launch, root, serve, site } from './kit.mjs';
+
+const workerEngines = ['chromium', 'firefox'];
+// In WebKit the test's server puts its clock into the page, which then no longer matches the
+// build's digest (the worker rightly keeps no copy of it), and classic WebDriver cannot take the
+// network away.
+const skipWorker = workerEngines.includes(engine) ? false
+    : 'the page served to WebKit carries the test\'s clock, and its driver cannot go offline';
+
+let browser;
+let scratch;
+before(async () => {
+    browser = await launch();
+    scratch = await mkdtemp(join(tmpdir(), 'card-drill-hosting-'));
+});
+after(async () => {
+    await browser.close();
+    await rm(scratch, { recursive: true, force: true });
+});
+
+// Another build of the site, as a later release would be: its page and its script differ, and its
+// worker lists the new files with their digests, as the build writes it.
+async function buildNamed(mark) {
+    const folder = join(scratch, mark);
+    await cp(site, folder, { recursive: true });
+    const index = join(folder, 'index.html');
+    const page = await readFile(index, 'utf8');
+    await writeFile(index,
+        page.replace('<head>', `<head>\n<meta name="card-drill-test-build" content="${mark}">`));
+    await appendFile(join(folder, 'face.js'), `// ${mark}\n`);
+    execFileSync('python3', [join(root, 'web', 'write_worker.py'), folder, join(root, 'web', 'site', 'sw.js')]);
+    return folder;
+}
+
+// Every file of a folder with the digest of its bytes.
+async function digests(folder) {
+    const found = {};
+    for (const entry of await readdir(folder, { recursive: true, withFileTypes: true })) {
+        if (entry.isFile()) {
+            const path = join(entry.parentPath ?? entry.path, entry.name);
+            found[relative(folder, path)] = createHash('sha256').update(await readFile(path)).digest('hex');
+        }
+    }
+    return found;
+}
+
+async function openPage(url, { viewport = { width: 900, height: 700 } } = {}) {
+    const context = await browser.newContext({ viewport });
+    const page = await context.newPage();
+    await page.goto(url);
+    return { context, page };
+}
+
+const menuStands = (page) => page.locator('#初期メニュー').locator('[id="Command1"]').waitFor();
+const buildOf = (page) => page.evaluate(() =>
+    document.querySelector('meta[name="card-drill-test-build"]')?.content ?? 'built');
+
+// Loaded once and kept: the worker has the copy, and the page is in its hands.
+async function loadAndKeep(page) {
+    await menuStands(page);
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+    await page.reload();
+    await menuStands(page);
+    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'not served by its worker');
+}
+
+// What the page is given for every file of the build, read through its worker: the digest of each.
+async function servedDigests(page, files) {
+    return page.evaluate(async (paths) => {
+        const hex = (buffer) => [...new Uint8Array(buffer)].map((b) => b.toString(16).padStart(2, '0')).join('');
+        const seen = {};
+        for (const path of paths) {
+            const response = await fetch(path);
+            seen[path] = response.ok ? hex(await crypto.subtle.digest('SHA-256', await response.arrayBuffer()))
+                : `HTTP ${response.status}`;
+        }
+        return seen;
+    }, files);
+}
+
+// The worker asked to look for a new build now, as a navigation does; resolves with how the new
+// worker's install ended ('installed' or 'redundant'), or 'none' where there was nothing new.
+const lookForUpdate = (page) => page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update();
+    const worker = registration.installing;
+    if (!worker) {
+        return registration.waiting ? 'installed' : 'none';
+    }
+    return new Promise((resolve) => worker.addEventListener('statechange', () => {
+        if (worker.state === 'installed' || worker.state === 'redundant') {
+            resolve(worker.state);
+        }
+    }));
+});
+
+async function problemShows(page) {
+    await page.locator('#初期メニュー').locator('[id="Command2"]').click();
+    await page.locator('#Form1').locator('[id="Command1"]').click(); // 標準問題スタート
+    const lines = await page.locator('#Form1').locator('[id="Picture2(0)"]').getAttribute('data-lines');
+    assert.ok(JSON.parse(lines).length > 0, 'no problem shown');
+}
+
+test('two builds on one origin both open offline, each from its own copy', { skip: skipWorker, timeout: 120_000 }, async () => {
+    const older = await buildNamed('older');
+    const newer = await buildNamed('newer');
+    // Nothing kept by the browser's HTTP cache: only the workers' copies can answer offline.
+    const server = await serve({ mounts: { '/a/': older, '/b/': newer }, headers: { 'Cache-Control': 'no-store' } });
+    const { context, page } = await openPage(`${server.url}a/`);
+    try {
+        await loadAndKeep(page);
+        await page.goto(`${server.url}b/`);
+        await loadAndKeep(page);
+        await context.setOffline(true);
+        for (const [path, mark] of [['a/', 'older'], ['b/', 'newer']]) {
+            await page.goto(`${server.url}${path}`);
+            await menuStands(page);
+            assert.equal(await buildOf(page), mark, path);
+            await problemShows(page);
+        }
+        const names = await page.evaluate(() => caches.keys());
+        assert.equal(names.length, 2, JSON.stringify(names));
+    } finally {
+        await context.close();
+        await server.close();
+    }
+});
+
+test('a new build put in place under max-age=600 arrives whole, at the next start of the menu', { skip: skipWorker, timeout: 120_000 }, async () => {
+    const older = await buildNamed('first');
+    const newer = await buildNamed('second');
+    const server = await serve({ mounts: { '/': older }, headers: { 'Cache-Control': 'max-age=600' } });
+    const { context, page } = await openPage(server.url);
+    try {
+        await loadAndKeep(page);
+        server.host.mounts['/'] = newer; // the host's files replaced; the browser still holds the old
+        assert.equal(await lookForUpdate(page), 'installed');
+        // The pupil goes on in the build they started in, and is told what comes.
+        assert.equal(await buildOf(page), 'first');
+        await page.locator('#update').waitFor();
+        assert.match(await page.locator('#update').textContent(), /^新しい版があります。/);
+        await problemShows(page);
+        // 終了 in the drill, then back to the menu: the new build takes over there.
+        await page.locator('#Form1').locator('[id="Command3"]').click();
+        await page.locator('#again').click();
+        await page.waitForFunction(() =>
+            document.querySelector('meta[name="card-drill-test-build"]')?.content === 'second');
+        await menuStands(page);
+        // Offline, every file the page is given is the new build's, to the byte.
+        await context.setOffline(true);
+        await page.reload();
+        await menuStands(page);
+        const wanted = await digests(newer);
+        const files = Object.keys(wanted).filter((path) => path !== 'sw.js');
+        const served = await servedDigests(page, files);
+        const mixed = files.filter((path) => served[path] !== wanted[path]);
+        assert.deepEqual(mixed, [], 'served offline from another build');
+        await problemShows(page);
+    } finally {
+        await context.close();
+        await server.close();
+    }
+});
+
+test('a file changed on the host mid-update leaves the old copy whole and in use', { skip: skipWorker, timeout: 120_000 }, async () => {
+    const older = await buildNamed('kept');
+    const newer = await buildNamed('torn');
+    await appendFile(join(newer, 'face.js'), '// changed after the build\n');
+    const server = await serve({ mounts: { '/': older }, headers: { 'Cache-Control': 'max-age=600' } });
+    const { context, page } = await openPage(server.url);
+    try {
+        await loadAndKeep(page);
+        server.host.mounts['/'] = newer;
+        assert.equal(await lookForUpdate(page), 'redundant');
+        assert.equal(await page.locator('#update').textContent(), '');
+        await context.setOffline(true);
+        await page.reload();
+        await menuStands(page);
+        assert.equal(await buildOf(page), 'kept');
+        const wanted = await digests(older);
+        const files = Object.keys(wanted).filter((path) => path !== 'sw.js');
+        const served = await servedDigests(page, files);
+        assert.deepEqual(files.filter((path) => served[path] !== wanted[path]), []);
+        await problemShows(page);
+    } finally {
+        await context.close();
+        await server.close();
+    }
+});
+
+test('with another tab of the site open, a new build waits and the run goes on', { skip: skipWorker, timeout: 120_000 }, async () => {
+    const older = await buildNamed('open');
+    const newer = await buildNamed('later');
+    const server = await serve({ mounts: { '/': older }, headers: { 'Cache-Control': 'max-age=600' } });
+    const { context, page } = await openPage(server.url);
+    try {
+        await loadAndKeep(page);
+        const other = await context.newPage();
+        await other.goto(server.url);
+        await menuStands(other);
+        server.host.mounts['/'] = newer;
+        assert.equal(await lookForUpdate(page), 'installed');
+        await page.locator('#初期メニュー').locator('[id="Command3"]').click(); // 終了する
+        await page.locator('#again').click();
+        await menuStands(page);
+        assert.equal(await buildOf(page), 'open');
+        assert.equal(await buildOf(other), 'open');
+        await problemShows(page);
+    } finally {
+        await context.close();
+        await server.close();
+    }
+});
+
+test('over plain http on a school\'s own name the whole drill works, without an offline copy', { skip: skipWorker, timeout: 120_000 }, async () => {
+    const named = await launch({ nameHere: 'drill.school.test' });
+    const server = await serve({ headers: { 'Cache-Control': 'max-age=600' } });
+    const context = await named.newContext({ viewport: { width: 900, height: 700 } });
+    const page = await context.newPage();
+    const trouble = [];
+    page.on('console', (message) => ['error', 'warning'].includes(message.type()) && trouble.push(message.text()));
+    page.on('pageerror', (error) => trouble.push(error.message));
+    try {
+        await page.goto(`http://drill.school.test:${server.port}/`);
+        await menuStands(page);
+        assert.equal(await page.evaluate(() => isSecureContext), false);
+        await problemShows(page);
+        // The hint, a wrong answer checked, CLS and the next problem, as a pupil goes on.
+        const drill = page.locator('#Form1');
+        await drill.locator('[id="Command19"]').click(); // ヒント
+        await page.keyboard.type('99'); // never a sum of the drill's problems
+        await drill.locator('[id="Command4"]').click(); // 答え合わせ
+        const verdict = JSON.parse(await drill.locator('[id="Picture5"]').getAttribute('data-lines'));
+        assert.deepEqual(verdict, ['間違いです。', '再入力せよ（ヒント参照）。']);
+        await drill.locator('[id="Command2"]').click(); // 次の問題を表示する
+        const number = JSON.parse(await drill.locator('[id="Picture6"]').getAttribute('data-lines'));
+        assert.deepEqual(number.map((line) => line.trim()), ['2']);
+        await page.reload();
+        await menuStands(page);
+        assert.equal(await page.evaluate(() => 'serviceWorker' in navigator && navigator.serviceWorker.controller), false);
+        assert.deepEqual(trouble, []);
+    } finally {
+        await context.close();
+        await named.close();
+        await server.close();
+    }
+});
+
+// A start that fails, and what the page says: the pupil's words, and the teacher's line naming
+// what failed; the message takes the focus.
+const failures = [
+    { what: 'the module missing', missing: ['/card-drill.wasm'], pupil: /^必要なファイルを読み込めませんでした。/, teacher: /card-drill\.wasm を読み込めませんでした（HTTP 404）/ },
+    { what: 'the module\'s loader missing', missing: ['/card-drill.js'], pupil: /^必要なファイルを読み込めませんでした。/, teacher: /card-drill\.js を読み込めませんでした（HTTP 404）/ },
+    { what: 'the font missing', missing: ['/card-drill-gothic.woff2'], pupil: /^必要なファイルを読み込めませんでした。/, teacher: /card-drill-gothic\.woff2 を読み込めませんでした（HTTP 404）/ },
+    { what: 'the font\'s measures missing', missing: ['/font-metrics.json'], pupil: /^必要なファイルを読み込めませんでした。/, teacher: /font-metrics\.json を読み込めませんでした（HTTP 404）/ },
+    { what: 'the windows\' style sheet missing', missing: ['/window.css'], pupil: /^必要なファイルを読み込めませんでした。/, teacher: /window\.css を読み込めませんでした（HTTP 404）/ },
+    {
+        what: 'a host\'s own policy without wasm-unsafe-eval',
+        headers: { 'Content-Security-Policy': "default-src 'self'; script-src 'self'" },
+        pupil: /^このサイトの設定では動きません。/, teacher: /'wasm-unsafe-eval' を加えてください/,
+    },
+    {
+        what: 'an engine without WebAssembly', prelude: 'delete window.WebAssembly;',
+        pupil: /^このブラウザーでは動きません。/, teacher: /WebAssembly が使えないか/,
+    },
+];
+
+for (const failure of failures) {
+    test(`${failure.what}: the page says so, and the words take the focus`, { timeout: 60_000 }, async () => {
+        const server = await serve({ missing: new Set(failure.missing ?? []), headers: failure.headers ?? {}, prelude: failure.prelude ?? null });
+        const { context, page } = await openPage(server.url);
+        try {
+            await page.locator('#failed').waitFor();
+            assert.match(await page.locator('#failed-title').textContent(), /^ミトランを始められませんでした$/);
+            assert.match(await page.locator('#failed-pupil').textContent(), failure.pupil);
+            assert.match(await page.locator('#failed-teacher').textContent(), failure.teacher);
+            assert.equal(await page.evaluate(() => document.activeElement?.id), 'failed-message');
+            assert.equal(await page.locator('#stage').evaluate((stage) => stage.hidden), true);
+            await expectAccessible(page);
+            if (process.env.CARD_DRILL_SHOTS) {
+                await page.screenshot({ path: join(process.env.CARD_DRILL_SHOTS, `failed-${engine}-${failures.indexOf(failure)}.png`) });
+            }
+        } finally {
+            await context.close();
+            await server.close();
+        }
+    });
+}
+
+test('the core stopping in a run: the windows go and the page says so', { timeout: 60_000 }, async () => {
+    // The module's own imports kept aside, so that the test can call the module's abort.
+    const prelude = `for (const name of ['instantiate', 'instantiateStreaming']) {
+        const original = WebAssembly[name];
+        WebAssembly[name] = (source, imports) => { window.__imports = imports; return original.call(WebAssembly, source, imports); };
+    }`;
+    const server = await serve({ prelude });
+    const { context, page } = await openPage(server.url);
+    try {
+        await problemShows(page);
+        await page.evaluate(() => {
+            const abort = Object.values(window.__imports).flatMap((module) => Object.values(module))
+                .find((fn) => typeof fn === 'function' && fn.name === '_abort');
+            try {
+                abort();
+            } catch {
+                // The module throws as it stops; the page hears of it through its own hook.
+            }
+        });
+        await page.locator('#failed').waitFor();
+        assert.match(await page.locator('#failed-pupil').textContent(), /^プログラムが止まりました。/);
+        assert.equal(await page.evaluate(() => document.activeElement?.id), 'failed-message');
+        assert.equal(await page.locator('#stage').evaluate((stage) => stage.hidden), true);
+    } finally {
+        await context.close();
+        await server.close();
+    }
+});
+
+test('a page whose script never runs says so after some seconds, without any script', { timeout: 60_000 }, async () => {
+    const server = await serve({ missing: new Set(['/face.js']) });
+    const { context, page } = await openPage(server.url);
+    try {
+        await page.locator('#stalled').waitFor();
+        assert.match(await page.locator('#stalled').textContent(), /まだ読み込んでいます。/);
+    } finally {
+        await context.close();
+        await server.close();
+    }
+});

@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""Writes the site's service worker: the worker's source with the list of every file of the build,
+each with its revision and its Subresource Integrity digest, as precaching lists are written
+({url, revision, integrity}), and the build's name, made from that list.
+
+    write_worker.py SITE TEMPLATE
+
+Every file in SITE but the worker itself goes on the list; the worker goes to SITE/sw.js.
+"""
+import base64
+import hashlib
+import json
+import sys
+from pathlib import Path
+
+WORKER = "sw.js"
+
+
+def precache_list(site: Path) -> list[dict]:
+    entries = []
+    for path in sorted(p for p in site.rglob("*") if p.is_file()):
+        url = path.relative_to(site).as_posix()
+        if url == WORKER:
+            continue
+        digest = hashlib.sha256(path.read_bytes()).digest()
+        entries.append({
+            "url": url,
+            "revision": digest.hex()[:20],
+            "integrity": "sha256-" + base64.b64encode(digest).decode("ascii"),
+        })
+    return entries
+
+
+def main() -> None:
+    site, template = Path(sys.argv[1]), Path(sys.argv[2])
+    entries = precache_list(site)
+    listed = json.dumps(entries, separators=(",", ":"))
+    build = hashlib.sha256(listed.encode("utf-8")).hexdigest()[:16]
+    worker = template.read_text(encoding="utf-8")
+    for mark, value in (("@BUILD@", build), ("@PRECACHE@", listed)):
+        if mark not in worker:
+            sys.exit(f"{template}: no {mark} to fill in")
+        worker = worker.replace(mark, value)
+    (site / WORKER).write_text(worker, encoding="utf-8")
+    print(build)
+
+
+if __name__ == "__main__":
+    main()
