@@ -18,7 +18,10 @@ MenuWindow::MenuWindow(outside::RandomSource& random, outside::TimeOfDay& timeOf
       timer1_(new QTimer(this)) {
     applyWindowLayout(*this, menu::menuWindow);
     buildLayout(*this, menu::menuWindow, menu_.panels());
-    passClicks(*this, [this](const std::string& name) { menu_.press(name); });
+    passClicks(*this, [this](const std::string& name) {
+        pressed_ = QString::fromStdString(name);
+        menu_.press(name);
+    });
     enterPressesFocusedButton(*this);
 
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -35,6 +38,9 @@ void MenuWindow::openWindow(host::Window window) {
         opened = std::make_unique<ExplanationWindow>(this);
     }
     opened->exec();
+    if (auto* opener = findChild<QWidget*>(pressed_)) {
+        opener->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MenuWindow::endProgram() {

@@ -5,6 +5,7 @@
 #include "core/rules/outside_world.h"
 #include "desktop/kit/qt_text_measure.h"
 
+#include <QString>
 #include <QWidget>
 
 class QTimer;
@@ -25,7 +26,8 @@ class MenuWindow : public QWidget, private host::WindowHost {
     void demoTick() { menu_.demoTick(); }
 
   private:
-    // Shows a new window modally over the menu and discards it, with all it held, once closed.
+    // Shows a new window modally over the menu and discards it, with all it held, once closed;
+    // the focus then comes back to the button that opened it, as a dialog returns it.
     void openWindow(host::Window window) override;
     void closeWindow() override { QWidget::close(); }
     void endProgram() override;
@@ -36,6 +38,7 @@ class MenuWindow : public QWidget, private host::WindowHost {
     QtTextMeasure measure_;
     menu::Menu menu_;
     QTimer* timer1_;
+    QString pressed_; // the button pressed last: the one a window it opens returns the focus to
 };
 
 } // namespace desktop

@@ -112,6 +112,23 @@ TEST_F(MenuWindowTest, FocusStartsOnTheFirstButtonAndTabsThroughTheThree) {
     EXPECT_EQ(control<QWidget>(menu, "Command2").nextInFocusChain()->objectName(), "Command3");
 }
 
+// A window closed returns the focus to the button that opened it, whether a click or a key
+// pressed that button, and wherever the focus stood before.
+TEST_F(MenuWindowTest, FocusComesBackToTheButtonThatOpenedTheWindow) {
+    menu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    struct Case {
+        const char* focusedBefore;
+        const char* opener;
+    };
+    for (const Case& c : {Case{"Command1", "Command2"}, Case{"Command2", "Command1"},
+                          Case{"Command2", "Command2"}}) {
+        control<QWidget>(menu, c.focusedBefore).setFocus(Qt::TabFocusReason);
+        whileOpen(c.opener, [](QDialog&) {});
+        EXPECT_EQ(menu.focusWidget()->objectName(), c.opener) << "before: " << c.focusedBefore;
+    }
+}
+
 TEST_F(MenuWindowTest, DemonstrationShowsNothingBeforeItsFirstTick) {
     const auto& timer = control<QTimer>(menu, "Timer1");
     EXPECT_TRUE(timer.isActive());

@@ -83,6 +83,14 @@
         drawChanges();
     }
 
+    // Whether the pupil's last input was a key: a window opened or closed from the keyboard shows
+    // where the focus went at once, as the desktop does; one opened by a pointer follows the
+    // engine's own rule. The button pressed last is the one a window it opens returns to.
+    let byKeyboard = false;
+    let lastPressed = null;
+    document.addEventListener('keydown', () => { byKeyboard = true; }, true);
+    document.addEventListener('pointerdown', () => { byKeyboard = false; }, true);
+
     // ---- building a window from its layout table ----
 
     function element(tag, className, parent) {
@@ -136,6 +144,15 @@
         }
     }
 
+    // Pressed for the eye while a pointer is down on it, a finger as well as a mouse: Safari on an
+    // iPad gives :active to a touch only where the page listens for it.
+    function showHeld(button) {
+        button.addEventListener('pointerdown', () => button.classList.add('held'));
+        for (const end of ['pointerup', 'pointercancel', 'lostpointercapture', 'pointerleave']) {
+            button.addEventListener(end, () => button.classList.remove('held'));
+        }
+    }
+
     function makeButton(windowName, row, parent) {
         const button = element('button', 'control button', parent);
         button.type = 'button';
@@ -150,7 +167,11 @@
         }
         // A click leaves the focus where it was, so a later Space does not press it again.
         button.addEventListener('mousedown', (event) => event.preventDefault());
-        button.addEventListener('click', guarded(() => press(windowName, row.name)));
+        showHeld(button);
+        button.addEventListener('click', guarded(() => {
+            lastPressed = button;
+            press(windowName, row.name);
+        }));
         return button;
     }
 
@@ -237,6 +258,7 @@
         close.textContent = '×';
         close.setAttribute('aria-label', '閉じる');
         close.addEventListener('mousedown', (event) => event.preventDefault());
+        showHeld(close);
         close.addEventListener('click', guarded(() => {
             core.close(name);
             drawChanges();
@@ -329,9 +351,44 @@
 
     // ---- drawing a panel ----
 
+    // The screen's pixels for a pixel of the layout: the device's ratio (browser zoom and a dense
+    // screen) times the pinch zoom, so that a panel is drawn at the pixels it is shown at. Bounded,
+    // so that no pinch makes a canvas larger than a device can keep.
+    const MOST_PIXELS_PER_PIXEL = 8;
+    function pixelsPerLayoutPixel() {
+        const pinch = window.visualViewport ? window.visualViewport.scale : 1;
+        return Math.min(MOST_PIXELS_PER_PIXEL, (window.devicePixelRatio || 1) * Math.max(1, pinch));
+    }
+
+    // The panels drawn again, once a frame at most, when the screen's pixels per layout pixel
+    // change: a pinch (the visual viewport's size), browser zoom, or the window moved to a screen
+    // of another density with no change of size.
+    let drawnAt = 0;
+    let redrawAsked = false;
+    function redrawIfSharper() {
+        if (redrawAsked) {
+            return;
+        }
+        redrawAsked = true;
+        requestAnimationFrame(() => {
+            redrawAsked = false;
+            if (pixelsPerLayoutPixel() !== drawnAt) {
+                drawAllPanels();
+            }
+        });
+    }
+
+    function watchDensity() {
+        const density = matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+        density.addEventListener('change', () => {
+            redrawIfSharper();
+            watchDensity();
+        }, { once: true });
+    }
+
     function drawPanel(panel) {
         const { state, canvas, spoken, row } = panel;
-        const ratio = window.devicePixelRatio || 1;
+        const ratio = pixelsPerLayoutPixel();
         // Sizing the canvas clears it: a panel with nothing to show needs no more (and no
         // drawing context, which the menu's empty panels would otherwise each make at start).
         canvas.width = Math.max(1, Math.round(panel.width * ratio));
@@ -370,6 +427,7 @@
     }
 
     function drawAllPanels() {
+        drawnAt = pixelsPerLayoutPixel();
         for (const win of windows.values()) {
             for (const panel of win.panels.values()) {
                 drawPanel(panel);
@@ -394,12 +452,15 @@
     function firstFocus(win) {
         const first = win.layout.focusOrder[0];
         if (first) {
-            win.byName.get(first).focus({ focusVisible: false, preventScroll: true });
+            win.byName.get(first).focus({ focusVisible: byKeyboard, preventScroll: true });
         }
     }
 
     function openWindow(name) {
+        const menu = windows.get(MENU);
+        const opener = menu && menu.root.contains(lastPressed) ? lastPressed : null;
         const win = buildWindow(name);
+        win.opener = opener;
         drawAllPanels();
         startTimer(name);
         whenStyled(win, () => {
@@ -407,7 +468,6 @@
             firstFocus(win); // a hidden control could not take the focus
             // Modal: the menu takes no input until this one closes. Made inert only once the
             // focus has left it, or a screen reader loses the focus and stays silent.
-            const menu = windows.get(MENU);
             if (menu && name !== MENU && windows.has(name)) {
                 menu.host.inert = true;
             }
@@ -429,7 +489,12 @@
         const menu = windows.get(MENU);
         if (menu && name !== MENU) {
             menu.host.inert = false;
-            firstFocus(menu);
+            // Back to the button that opened the window, as a dialog returns the focus.
+            if (win.opener && win.opener.isConnected) {
+                win.opener.focus({ focusVisible: byKeyboard, preventScroll: true });
+            } else {
+                firstFocus(menu);
+            }
         }
     }
 
@@ -834,6 +899,8 @@
         core = module.cardDrill;
         document.addEventListener('keydown', guarded(onKey));
         window.addEventListener('resize', guarded(sizeStage));
+        window.visualViewport?.addEventListener('resize', guarded(redrawIfSharper));
+        watchDensity();
         document.getElementById('again').addEventListener('click', guarded(startRun));
         document.getElementById('reload').addEventListener('click', () => location.reload());
         sizeStage();

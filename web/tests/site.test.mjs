@@ -143,3 +143,79 @@ test('a reader hears each input once: the problem alone, and a verdict told agai
     }
     await context.close();
 });
+
+// Where the focus is, through the windows' shadow roots: the window, the control, whether the
+// engine shows it as focused from the keyboard, and the width of the mark drawn.
+async function focused(page) {
+    return page.evaluate(() => {
+        let at = document.activeElement;
+        let window = null;
+        while (at && at.shadowRoot && at.shadowRoot.activeElement) {
+            window = at.id;
+            at = at.shadowRoot.activeElement;
+        }
+        const style = getComputedStyle(at);
+        return {
+            window,
+            id: at.id || at.className,
+            ring: at.matches(':focus-visible') && style.outlineStyle !== 'none' ? Number.parseFloat(style.outlineWidth) : 0,
+        };
+    });
+}
+
+// Each way into a window and out of it: the focus lands in the window with its mark shown when a
+// key opened it, and comes back to the button that opened it when the window closes.
+const ways = [
+    {
+        what: 'the drill opened with Enter, closed with ×',
+        open: async (page) => { await page.keyboard.press('Tab'); await page.keyboard.press('Enter'); },
+        lands: { window: 'Form1', id: 'Command2' },
+        close: async (page) => page.locator('#Form1').locator('.close').click(),
+        back: 'Command2',
+    },
+    {
+        what: 'the explanation page opened with Enter, closed with Escape',
+        open: async (page) => page.keyboard.press('Enter'),
+        lands: { window: '説明ページ', id: 'Command1' },
+        close: async (page) => page.keyboard.press('Escape'),
+        back: 'Command1',
+    },
+    {
+        what: 'the explanation page opened with Space, closed with its own button from the keyboard',
+        open: async (page) => page.keyboard.press(' '),
+        lands: { window: '説明ページ', id: 'Command1' },
+        close: async (page) => {
+            await page.locator('#説明ページ').locator('[id="Command9"]').evaluate((button) => button.focus());
+            await page.keyboard.press('Enter');
+        },
+        back: 'Command1',
+    },
+    {
+        what: 'the drill opened by a click, closed by a click on ×',
+        open: async (page) => page.locator('#初期メニュー').locator('[id="Command2"]').click(),
+        lands: { window: 'Form1', id: 'Command2' },
+        close: async (page) => page.locator('#Form1').locator('.close').click(),
+        back: 'Command2',
+        pointer: true,
+    },
+];
+
+for (const way of ways) {
+    test(`focus: ${way.what}`, async () => {
+        const { context, page } = await openSite(shared.browser, shared.server);
+        await way.open(page);
+        await page.locator(`#${way.lands.window}`).locator('.close').waitFor();
+        await page.waitForFunction((name) => document.activeElement?.id === name, way.lands.window);
+        const landed = await focused(page);
+        assert.equal(landed.window, way.lands.window);
+        assert.equal(landed.id, way.lands.id);
+        if (!way.pointer) {
+            assert.ok(landed.ring >= 2, `no focus mark on opening: ${JSON.stringify(landed)}`);
+        }
+        await way.close(page);
+        await page.waitForFunction(() => document.activeElement?.id === '初期メニュー');
+        const back = await focused(page);
+        assert.deepEqual([back.window, back.id], ['初期メニュー', way.back]);
+        await context.close();
+    });
+}

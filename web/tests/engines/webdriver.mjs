@@ -137,6 +137,13 @@ class Locator {
         return this.evaluate((element, attribute) => element.getAttribute(attribute), name);
     }
 
+    boundingBox() {
+        return this.evaluate((element) => {
+            const box = element.getBoundingClientRect();
+            return { x: box.x, y: box.y, width: box.width, height: box.height };
+        });
+    }
+
     textContent() {
         return this.evaluate((element) => element.textContent);
     }
@@ -173,8 +180,11 @@ class Page {
             press: (key) => keys([{ type: 'keyDown', value: keyValue(key) }, { type: 'keyUp', value: keyValue(key) }]),
             type: (text) => keys([...text].flatMap((c) => [{ type: 'keyDown', value: c }, { type: 'keyUp', value: c }])),
         };
+        // The pointer's state is the driver's between calls: a press, moves and a release make a drag.
         this.mouse = {
             move: (x, y) => this.pointer([{ type: 'pointerMove', x: Math.floor(x), y: Math.floor(y), origin: 'viewport', duration: 0 }]),
+            down: () => this.pointer([{ type: 'pointerDown', button: 0 }]),
+            up: () => this.pointer([{ type: 'pointerUp', button: 0 }]),
         };
         this.clock = {
             install: async ({ time }) => { this.clockAt = new Date(time).getTime(); },

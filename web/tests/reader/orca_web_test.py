@@ -3,6 +3,7 @@ page; no Orca command pressed), keys alone, and nothing but what Orca speaks to 
 a standard problem are solved from the words alone."""
 
 import os
+import subprocess
 import sys
 import time
 
@@ -86,15 +87,28 @@ right = solve(["space"])
 check("a standard problem's count: %s" % right, right is not None and right.endswith("正答数 1"))
 
 key("End")  # the close box, the last stop
-press_and_hear(["space"], "the menu again, its first button",
-               lambda l: l.startswith("考え方の説明を見る"))
+press_and_hear(["space"], "the menu again, on the button that opened the drill",
+               lambda l: l.startswith("練習問題をする"))
+key("shift+Tab")  # 考え方の説明を見る
 mark = len(said())
 key("Return")
 wait_said("the explanation page by its name", mark, lambda l: l.startswith("計算説明ページ"))
 wait_said("its first example's button, in words", mark, lambda l: l.startswith("正の数 たす 正の数"))
-press_and_hear(["Escape"], "the menu after Escape", lambda l: l.startswith("考え方の説明を見る"))
+press_and_hear(["Escape"], "the menu after Escape, on the button that opened the page",
+               lambda l: l.startswith("考え方の説明を見る"))
 key("Tab", "Tab")  # 終了する
 press_and_hear(["Return"], "the closing screen",
                lambda l: "終了しました このタブは閉じてかまいません" in l)
 no_symbol_names()
+
+# A start that fails: the words take the focus and are heard, with the line for the teacher.
+key("ctrl+l")
+subprocess.run(["xdotool", "type", "--delay", "20", os.environ["BROKEN_URL"]], check=True)
+mark = len(said())
+key("Return")
+wait_said("the failure, in words", mark,
+          lambda l: "ミトランを始められませんでした" in l and "必要なファイルを読み込めませんでした" in l,
+          seconds=15)
+wait_said("the teacher's line naming the file", mark, lambda l: "card-drill.wasm" in l.replace(" ", ""),
+          seconds=5)
 sys.exit(report())

@@ -21,6 +21,16 @@ for _ in $(seq 100); do grep -q "port" "$work/server.log" && break; sleep 0.05; 
 port="$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$work/server.log" | head -n 1)"
 url="http://127.0.0.1:$port/"
 
+# The same site with its module missing, on a server of its own: the failure heard.
+mkdir -p "$work/broken"
+cp -r "$site/." "$work/broken/"
+rm "$work/broken/card-drill.wasm"
+/usr/bin/python3 -u -m http.server --bind 127.0.0.1 --directory "$work/broken" 0 >"$work/broken.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do grep -q "port" "$work/broken.log" && break; sleep 0.05; done
+broken_port="$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$work/broken.log" | head -n 1)"
+export BROKEN_URL="http://127.0.0.1:$broken_port/"
+
 case "$browser" in
 chromium)
     # Root may not use the sandbox; nothing beyond the page is asked for.
