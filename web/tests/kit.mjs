@@ -106,7 +106,9 @@ function answerMediaFeaturesForFirefox() {
 
 // nameHere: a host name, other than localhost, that this browser finds on this machine, as a
 // school's intranet name (Chromium and Firefox).
-export async function launch({ nameHere = null } = {}) {
+// contrastTheme: Firefox started with a dark contrast theme of its own colours, as a pupil sets one
+// (Chromium's is emulated per page).
+export async function launch({ nameHere = null, contrastTheme = false } = {}) {
     if (engine === 'webkit') {
         return launchWebKit();
     }
@@ -118,6 +120,12 @@ export async function launch({ nameHere = null } = {}) {
             firefoxUserPrefs: {
                 'browser.shell.checkDefaultBrowser': false,
                 ...(nameHere ? { 'network.dns.localDomains': nameHere } : {}),
+                ...(contrastTheme ? {
+                    'browser.display.document_color_use': 2,
+                    'browser.display.use_system_colors': false,
+                    'browser.display.background_color': '#000000',
+                    'browser.display.foreground_color': '#ffffff',
+                } : {}),
             },
         });
     }
