@@ -39,8 +39,11 @@ def plain(text):
 
 
 def said():
-    with open(SPOKEN, encoding="utf-8") as spoken:
-        return [plain(line) for line in spoken]
+    """Every whole line written so far: one still being written is left for the next look."""
+    with open(SPOKEN, "rb") as spoken:
+        written = spoken.read()
+    whole = written[: written.rfind(b"\n") + 1]
+    return [plain(line) for line in whole.decode("utf-8", errors="replace").splitlines()]
 
 
 def said_since(mark):

@@ -707,8 +707,11 @@
         document.getElementById('stalled')?.remove();
         document.getElementById('stage').hidden = true;
         document.getElementById('ended').hidden = true;
-        document.getElementById('failed-pupil').textContent = pupil;
-        document.getElementById('failed-teacher').textContent = teacher;
+        const heard = (text) => text.replace(/[、。（）：]/g, ' ').replace(/\s+/g, ' ').trim();
+        for (const [id, text] of [['failed-pupil', pupil], ['failed-teacher', teacher]]) {
+            document.getElementById(id).textContent = text;
+            document.getElementById(`${id}-heard`).textContent = heard(text);
+        }
         document.getElementById('failed').hidden = false;
         document.title = '読み込めませんでした';
         document.getElementById('failed-message').focus();

@@ -106,9 +106,10 @@ key("ctrl+l")
 subprocess.run(["xdotool", "type", "--delay", "20", os.environ["BROKEN_URL"]], check=True)
 mark = len(said())
 key("Return")
-wait_said("the failure, in words", mark,
-          lambda l: "ミトランを始められませんでした" in l and "必要なファイルを読み込めませんでした" in l,
-          seconds=15)
-wait_said("the teacher's line naming the file", mark, lambda l: "card-drill.wasm" in l.replace(" ", ""),
-          seconds=5)
+wait_said("the failure's title", mark, lambda l: "ミトランを始められませんでした" in l, seconds=15)
+wait_said("what to do, in words without punctuation named", mark,
+          lambda l: "必要なファイルを読み込めませんでした ページを読み込み直してください" in l, seconds=5)
+wait_said("the teacher's line naming the file", mark, lambda l: "card" in l and "wasm" in l, seconds=5)
+spoken = [line for line in said_since(mark) if any(name in line for name in ("テン", "マル", "カッコ"))]
+check("the failure heard without punctuation named: %s" % spoken, spoken == [])
 sys.exit(report())
