@@ -13,9 +13,12 @@ namespace chance {
 int drawIndex(outside::RandomSource& source, int n);
 int indexFor(double drawn, int n);
 
-// The program's sequence: a Mersenne Twister with its default seed, so every run draws the same.
+// The program's sequence: a Mersenne Twister with its default seed, so every run draws the same;
+// or, for a worksheet, with the sheet's number as its seed, so every device draws that sheet.
 class MersenneSequence final : public outside::RandomSource {
   public:
+    MersenneSequence() = default;
+    explicit MersenneSequence(std::uint32_t seed) : engine_(seed) {}
     double draw() override;
 
   private:
