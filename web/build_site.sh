@@ -9,12 +9,12 @@ site="$build/site"
 rm -rf "$site"
 mkdir -p "$site/cards"
 
-cp "$root"/web/site/{index.html,face.js,manifest.webmanifest} "$site/"
+cp "$root"/web/site/{index.html,face.js,worksheet.html,worksheet.js,manifest.webmanifest} "$site/"
 # The style sheets with the prefixes that the browsers on web/style's list still need.
 if [[ ! -d "$root/web/style/node_modules/autoprefixer" ]] || ! (cd "$root/web/style" && npm ls --silent >/dev/null 2>&1); then
     (cd "$root/web/style" && npm ci --no-audit --no-fund)
 fi
-for sheet in style.css window.css; do
+for sheet in style.css window.css worksheet.css; do
     node "$root/web/style/build_css.mjs" "$root/web/site/$sheet" "$site/$sheet"
 done
 cp "$build"/card-drill.js "$build"/card-drill.wasm "$site/"

@@ -2,6 +2,7 @@
 
 #include "core/rules/number_text.h"
 #include "core/rules/random_draw.h"
+#include "core/rules/spoken_reading.h"
 
 namespace worksheet {
 
@@ -15,7 +16,9 @@ Item workedOut(const drill::Problem& problem) {
         item.signedTerms.push_back(numbers::signedText(value));
         item.values.push_back(value);
         (value < 0 ? item.red : item.black) += value;
+        item.written += problem.terms[k].written;
     }
+    item.spoken = numbers::spokenReading(item.written, numbers::Reading::Expression);
     item.answer = item.red + item.black;
     return item;
 }

@@ -21,6 +21,8 @@ constexpr int lastSheet = 9999;
 // the red (negative) and the black figures each collected, and the answer.
 struct Item {
     drill::Problem problem;
+    std::string written;                  // the terms one after another, as the drill writes them
+    std::string spoken;                   // the problem in words, as a screen reader hears it
     std::vector<std::string> signedTerms; // "+ 3", "-5": as the hint writes them
     std::vector<std::int16_t> values;     // each term's value
     int red = 0;                          // the negatives added up (0 or less)

@@ -88,6 +88,8 @@ TEST(Worksheet, SheetOneIsTheSheetTeachersWereGiven) {
     EXPECT_EQ(written,
               (std::vector<std::string>{"+  4-  7 = -3", "+(+ 3)+(- 5)-  4+(- 6)+  2 = -10",
                                         "-(- 1)+(+ 8)+(+ 9)+  3-(- 6) = 27"}));
+    // Heard in words, as the drill's problem is.
+    EXPECT_EQ(sheet->items[0].spoken, "プラス4 ひく 7");
 }
 
 TEST(Worksheet, OneNumberIsOneSheetAndTheNextIsAnother) {

@@ -4,6 +4,8 @@
 #include "core/explanation/explanation_layout.h"
 #include "core/menu/menu.h"
 #include "core/menu/menu_layout.h"
+#include "core/panels/colours.h"
+#include "core/worksheet/worksheet.h"
 #include "web/bridge/browser_world.h"
 #include "web/bridge/json_writer.h"
 #include "web/bridge/layout_json.h"
@@ -183,6 +185,61 @@ EMSCRIPTEN_KEEPALIVE const char* cd_key(const char* named, const char* text, int
     json.key("button");
     outcome.button ? json.value(outcome.button) : json.null();
     json.key("taken").value(outcome.taken);
+    json.endObject();
+    return handOver(json.text());
+}
+
+// A teacher's worksheet: kind "basic" or "standard", 1 to 40 problems, sheet number 1 to 9999.
+// {"kind", "number", "items": [{"terms", "written", "spoken", "signed", "values", "red", "black",
+// "answer"}]}, or null (and a refusal on the console) for anything else.
+EMSCRIPTEN_KEEPALIVE const char* cd_worksheet(const char* kind, int count, int number) {
+    const std::string_view named = kind ? kind : "";
+    const drill::ProblemKind problemKind = named == "basic"      ? drill::ProblemKind::Basic
+                                           : named == "standard" ? drill::ProblemKind::Standard
+                                                                 : drill::ProblemKind::None;
+    const auto sheet = worksheet::makeSheet(problemKind, count, number);
+    if (!sheet) {
+        refuse("cd_worksheet", "no sheet of kind \"" + shortened(named) + "\", " +
+                                   std::to_string(count) + " problems, number " +
+                                   std::to_string(number));
+        return handOver("null");
+    }
+    web::JsonWriter json;
+    json.beginObject();
+    json.key("kind").value(std::string(named));
+    json.key("number").value(sheet->number);
+    json.key("items").beginArray();
+    for (const worksheet::Item& item : sheet->items) {
+        json.beginObject();
+        json.key("terms").beginArray();
+        for (int k = 0; k < item.problem.termCount; ++k) {
+            json.value(item.problem.terms[k].written);
+        }
+        json.endArray();
+        json.key("written").value(item.written);
+        json.key("spoken").value(item.spoken);
+        json.key("signed").beginArray();
+        for (const std::string& term : item.signedTerms) {
+            json.value(term);
+        }
+        json.endArray();
+        // Each signed term in the hint's colour: red for negatives, black for the rest.
+        json.key("colours").beginArray();
+        for (const std::int16_t value : item.values) {
+            json.value(web::cssColour(colours::forSign(value)));
+        }
+        json.endArray();
+        json.key("values").beginArray();
+        for (const std::int16_t value : item.values) {
+            json.value(static_cast<int>(value));
+        }
+        json.endArray();
+        json.key("red").value(item.red);
+        json.key("black").value(item.black);
+        json.key("answer").value(item.answer);
+        json.endObject();
+    }
+    json.endArray();
     json.endObject();
     return handOver(json.text());
 }

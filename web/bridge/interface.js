@@ -25,6 +25,8 @@ Module['cardDrill'] = (() => {
         close: (window) => withText([window], (w) => _cd_close(w)),
         changes: () => JSON.parse(text(_cd_changes())),
         told: () => JSON.parse(text(_cd_told())),
+        worksheet: (kind, count, number) => JSON.parse(withText([kind],
+            (k) => text(_cd_worksheet(k, Number(count) | 0, Number(number) | 0)))),
         key: (named, typed, withCommand, autoRepeat) => JSON.parse(withText([named, typed],
             (n, t) => text(_cd_key(n, t, withCommand ? 1 : 0, autoRepeat ? 1 : 0)))),
     };

@@ -40,9 +40,7 @@ void colour(JsonWriter& json, const char* name, const layout::Colour& colour) {
         json.null();
         return;
     }
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(*colour.rgb & 0xFFFFFF));
-    json.value(text);
+    json.value(cssColour(*colour.rgb));
 }
 
 void font(JsonWriter& json, const layout::Font& font) {
@@ -78,6 +76,12 @@ Spoken spokenButton(const layout::ControlRow& row, std::string hint) {
 }
 
 } // namespace
+
+std::string cssColour(layout::Rgb rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
+    return text;
+}
 
 std::string layoutJson(const layout::WindowLayout& window, const panels::TextMeasure& measure) {
     JsonWriter json;

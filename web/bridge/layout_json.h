@@ -11,6 +11,9 @@ namespace web {
 // font; every control with its kind, place, font in pixels, colours, caption, border, parent,
 // word wrap, the lines its caption shows in (broken by the core with the page's measure), the
 // name a screen reader gives it and its keyboard hint; the tab order.
+// A colour as CSS writes it: "#FF0000".
+std::string cssColour(layout::Rgb rgb);
+
 std::string layoutJson(const layout::WindowLayout& window, const panels::TextMeasure& measure);
 
 } // namespace web

@@ -108,11 +108,12 @@ function answerMediaFeaturesForFirefox() {
 // school's intranet name (Chromium and Firefox).
 // contrastTheme: Firefox started with a dark contrast theme of its own colours, as a pupil sets one
 // (Chromium's is emulated per page).
-export async function launch({ nameHere = null, contrastTheme = false } = {}) {
-    if (engine === 'webkit') {
+// as: another engine than the run's, for a test that compares two.
+export async function launch({ nameHere = null, contrastTheme = false, as = engine } = {}) {
+    if (as === 'webkit') {
         return launchWebKit();
     }
-    if (engine === 'firefox') {
+    if (as === 'firefox') {
         answerMediaFeaturesForFirefox();
         return firefox.launch({
             executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
