@@ -112,6 +112,37 @@ async function problemShows(page) {
     assert.ok(JSON.parse(lines).length > 0, 'no problem shown');
 }
 
+// A build loaded and kept under max-age=600, then another put in its place on the host: the page
+// is still the first's, and the browser holds the first's files.
+async function keptThenReplaced(firstMark, nextMark, { tamper = null } = {}) {
+    const first = await buildNamed(firstMark);
+    const next = await buildNamed(nextMark);
+    if (tamper) {
+        await tamper(next);
+    }
+    const server = await serve({ mounts: { '/': first }, headers: { 'Cache-Control': 'max-age=600' } });
+    const { context, page } = await openPage(server.url);
+    await loadAndKeep(page);
+    server.host.mounts['/'] = next;
+    const done = async () => {
+        await context.close();
+        await server.close();
+    };
+    return { first, next, context, page, done };
+}
+
+// Offline, every file the page is given is that build's, to the byte.
+async function expectWholeOffline(context, page, folder) {
+    await context.setOffline(true);
+    await page.reload();
+    await menuStands(page);
+    const wanted = await digests(folder);
+    const files = Object.keys(wanted).filter((path) => path !== 'sw.js');
+    const served = await servedDigests(page, files);
+    assert.deepEqual(files.filter((path) => served[path] !== wanted[path]), [], 'served offline from another build');
+    await problemShows(page);
+}
+
 test('two builds on one origin both open offline, each from its own copy', { skip: skipWorker, timeout: 120_000 }, async () => {
     const older = await buildNamed('older');
     const newer = await buildNamed('newer');
@@ -138,13 +169,8 @@ test('two builds on one origin both open offline, each from its own copy', { ski
 });
 
 test('a new build put in place under max-age=600 arrives whole, at the next start of the menu', { skip: skipWorker, timeout: 120_000 }, async () => {
-    const older = await buildNamed('first');
-    const newer = await buildNamed('second');
-    const server = await serve({ mounts: { '/': older }, headers: { 'Cache-Control': 'max-age=600' } });
-    const { context, page } = await openPage(server.url);
+    const { next, context, page, done } = await keptThenReplaced('first', 'second');
     try {
-        await loadAndKeep(page);
-        server.host.mounts['/'] = newer; // the host's files replaced; the browser still holds the old
         assert.equal(await lookForUpdate(page), 'installed');
         // The pupil goes on in the build they started in, and is told what comes.
         assert.equal(await buildOf(page), 'first');
@@ -157,59 +183,31 @@ test('a new build put in place under max-age=600 arrives whole, at the next star
         await page.waitForFunction(() =>
             document.querySelector('meta[name="card-drill-test-build"]')?.content === 'second');
         await menuStands(page);
-        // Offline, every file the page is given is the new build's, to the byte.
-        await context.setOffline(true);
-        await page.reload();
-        await menuStands(page);
-        const wanted = await digests(newer);
-        const files = Object.keys(wanted).filter((path) => path !== 'sw.js');
-        const served = await servedDigests(page, files);
-        const mixed = files.filter((path) => served[path] !== wanted[path]);
-        assert.deepEqual(mixed, [], 'served offline from another build');
-        await problemShows(page);
+        await expectWholeOffline(context, page, next);
     } finally {
-        await context.close();
-        await server.close();
+        await done();
     }
 });
 
 test('a file changed on the host mid-update leaves the old copy whole and in use', { skip: skipWorker, timeout: 120_000 }, async () => {
-    const older = await buildNamed('kept');
-    const newer = await buildNamed('torn');
-    await appendFile(join(newer, 'face.js'), '// changed after the build\n');
-    const server = await serve({ mounts: { '/': older }, headers: { 'Cache-Control': 'max-age=600' } });
-    const { context, page } = await openPage(server.url);
+    const changedAfterTheBuild = (folder) => appendFile(join(folder, 'face.js'), '// changed after the build\n');
+    const { first, context, page, done } = await keptThenReplaced('kept', 'torn', { tamper: changedAfterTheBuild });
     try {
-        await loadAndKeep(page);
-        server.host.mounts['/'] = newer;
         assert.equal(await lookForUpdate(page), 'redundant');
         assert.equal(await page.locator('#update').textContent(), '');
-        await context.setOffline(true);
-        await page.reload();
-        await menuStands(page);
+        await expectWholeOffline(context, page, first);
         assert.equal(await buildOf(page), 'kept');
-        const wanted = await digests(older);
-        const files = Object.keys(wanted).filter((path) => path !== 'sw.js');
-        const served = await servedDigests(page, files);
-        assert.deepEqual(files.filter((path) => served[path] !== wanted[path]), []);
-        await problemShows(page);
     } finally {
-        await context.close();
-        await server.close();
+        await done();
     }
 });
 
 test('with another tab of the site open, a new build waits and the run goes on', { skip: skipWorker, timeout: 120_000 }, async () => {
-    const older = await buildNamed('open');
-    const newer = await buildNamed('later');
-    const server = await serve({ mounts: { '/': older }, headers: { 'Cache-Control': 'max-age=600' } });
-    const { context, page } = await openPage(server.url);
+    const { context, page, done } = await keptThenReplaced('open', 'later');
     try {
-        await loadAndKeep(page);
         const other = await context.newPage();
-        await other.goto(server.url);
+        await other.goto(page.url());
         await menuStands(other);
-        server.host.mounts['/'] = newer;
         assert.equal(await lookForUpdate(page), 'installed');
         await page.locator('#初期メニュー').locator('[id="Command3"]').click(); // 終了する
         await page.locator('#again').click();
@@ -218,8 +216,7 @@ test('with another tab of the site open, a new build waits and the run goes on',
         assert.equal(await buildOf(other), 'open');
         await problemShows(page);
     } finally {
-        await context.close();
-        await server.close();
+        await done();
     }
 });
 

@@ -126,6 +126,8 @@ export async function launch({ nameHere = null, contrastTheme = false, as = engi
                     'browser.display.use_system_colors': false,
                     'browser.display.background_color': '#000000',
                     'browser.display.foreground_color': '#ffffff',
+                    'browser.anchor_color': '#ffff00', // links as a dark contrast theme shows them
+                    'browser.visited_color': '#00ffff',
                 } : {}),
             },
         });
@@ -144,9 +146,11 @@ export async function launch({ nameHere = null, contrastTheme = false, as = engi
 // A page of the site at the layout's own size (scale 1), with every console message, page error
 // and failed or outside request kept for the test to look at.
 // beforeLoad: what the test does to the page before it loads (Chromium and Firefox only);
-// allImages: wait for every image of the page (the card faces) as well as for the menu.
+// allImages: wait for every image of the page (the card faces) as well as for the menu;
+// waitUntil: how much of the page's loading goto waits for (the menu is waited for in any case).
 export async function openSite(browser, server, {
     width = 792, height = 569, clock = true, deviceScaleFactor = 1, beforeLoad = null, allImages = true,
+    waitUntil = 'load',
 } = {}) {
     const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor });
     const page = await context.newPage();
@@ -174,7 +178,7 @@ export async function openSite(browser, server, {
     if (beforeLoad) {
         await beforeLoad(page);
     }
-    await page.goto(server.url);
+    await page.goto(server.url, { waitUntil });
     await page.locator('#初期メニュー #Command1').waitFor();
     if (allImages) {
         await everyImageIn(page);

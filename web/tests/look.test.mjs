@@ -81,6 +81,8 @@ test('cards due before their faces have come are drawn as they come', {
             await route.continue();
         }),
         allImages: false,
+        // The page's load event may wait for the faces this test holds back: not waited for.
+        waitUntil: 'domcontentloaded',
     });
     await page.clock.runFor(2000);
     release();
