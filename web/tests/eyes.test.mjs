@@ -122,7 +122,12 @@ test('pinched to 2.5 times on a tablet of pixel ratio 2, the problem stays sharp
     await control(page, '初期メニュー', 'Command2').click();
     await control(page, DRILL, 'Command1').click();
     const cdp = await context.newCDPSession(page);
+    // Heard by the page's own listener first, which was added at its start.
+    await page.evaluate(() => {
+        window.pinched = new Promise((resolve) => visualViewport.addEventListener('resize', resolve, { once: true }));
+    });
     await cdp.send('Emulation.setPageScaleFactor', { pageScaleFactor: 2.5 });
+    await page.evaluate(() => window.pinched.then(() => undefined));
     await page.clock.runFor(100); // the frame the page redraws in
     const soft = softness(await problemAtDevicePixels(page));
     assert.ok(soft < 0.1, `half-tones ${soft.toFixed(3)} of the problem's dark pixels`);
