@@ -8,6 +8,11 @@ namespace worksheet {
 
 namespace {
 
+// A collected figure as the answers write it: "-7", "+4", and "0" with no sign.
+std::string figureText(int value) {
+    return value > 0 ? "+" + std::to_string(value) : std::to_string(value);
+}
+
 Item workedOut(const drill::Problem& problem) {
     Item item;
     item.problem = problem;
@@ -20,6 +25,8 @@ Item workedOut(const drill::Problem& problem) {
     }
     item.spoken = numbers::spokenReading(item.written, numbers::Reading::Expression);
     item.answer = item.red + item.black;
+    item.redText = figureText(item.red);
+    item.blackText = figureText(item.black);
     return item;
 }
 

@@ -27,6 +27,8 @@ struct Item {
     std::vector<std::int16_t> values;     // each term's value
     int red = 0;                          // the negatives added up (0 or less)
     int black = 0;                        // the positives added up
+    std::string redText;                  // as the answers write them: "-7", "0"
+    std::string blackText;                // "+4", "0"
     int answer = 0;
 };
 

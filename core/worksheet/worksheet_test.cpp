@@ -48,6 +48,12 @@ void expectKeepsTheRules(const worksheet::Sheet& sheet) {
         EXPECT_EQ(item.red, red);
         EXPECT_EQ(item.black, black);
         EXPECT_EQ(item.answer, red + black);
+        // The collected figures as the answers write them: a plus before positives, 0 bare.
+        const auto written = [](int v) {
+            return v == 0 ? std::string("0") : (v > 0 ? "+" : "") + std::to_string(v);
+        };
+        EXPECT_EQ(item.redText, written(red));
+        EXPECT_EQ(item.blackText, written(black));
     }
 }
 

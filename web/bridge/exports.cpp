@@ -190,8 +190,9 @@ EMSCRIPTEN_KEEPALIVE const char* cd_key(const char* named, const char* text, int
 }
 
 // A teacher's worksheet: kind "basic" or "standard", 1 to 40 problems, sheet number 1 to 9999.
-// {"kind", "number", "items": [{"terms", "written", "spoken", "signed", "values", "red", "black",
-// "answer"}]}, or null (and a refusal on the console) for anything else.
+// {"kind", "number", "items": [{"terms", "written", "spoken", "signed", "colours", "values", "red",
+// "black", "redText", "blackText", "answer"}]}, or null (and a refusal on the console) for anything
+// else.
 EMSCRIPTEN_KEEPALIVE const char* cd_worksheet(const char* kind, int count, int number) {
     const std::string_view named = kind ? kind : "";
     const drill::ProblemKind problemKind = named == "basic"      ? drill::ProblemKind::Basic
@@ -236,6 +237,8 @@ EMSCRIPTEN_KEEPALIVE const char* cd_worksheet(const char* kind, int count, int n
         json.endArray();
         json.key("red").value(item.red);
         json.key("black").value(item.black);
+        json.key("redText").value(item.redText);
+        json.key("blackText").value(item.blackText);
         json.key("answer").value(item.answer);
         json.endObject();
     }

@@ -833,15 +833,16 @@
             return statusOf('card-drill.js').then((status) => Promise.reject(failure.file('card-drill.js', status)));
         }
         const wasm = fetchOk('card-drill.wasm');
-        let instantiated;
-        const instantiateFailed = new Promise((resolve, reject) => {
-            instantiated = { reject };
+        // The loader waits for the instance it is handed; a failure to make one ends the wait here.
+        let notInstantiated;
+        const instantiateFailed = new Promise((_, reject) => {
+            notInstantiated = reject;
         });
         const ready = createCardDrill({
             face,
             onAbort: (what) => abortedRun(what),
             instantiateWasm(imports, receive) {
-                instantiate(wasm, imports).then((instance) => receive(instance), instantiated.reject);
+                instantiate(wasm, imports).then((instance) => receive(instance), notInstantiated);
                 return {};
             },
         });
@@ -880,7 +881,7 @@
     // The font has come when both its weights are in; a face that failed says so.
     async function loadFont() {
         await Promise.all([fontSpec(16, false), fontSpec(16, true)]
-            .map((spec) => document.fonts.load(spec).catch(() => [])));
+            .map((font) => document.fonts.load(font).catch(() => [])));
         const ours = [...document.fonts].filter((font) => font.family.replace(/"/g, '') === 'Card Drill PGothic');
         if (ours.length === 0 || ours.some((font) => font.status !== 'loaded')) {
             throw failure.file('card-drill-gothic.woff2', await statusOf('card-drill-gothic.woff2'));

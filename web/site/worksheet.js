@@ -96,8 +96,6 @@
         return pages;
     }
 
-    const figure = (value) => (value < 0 ? String(value) : value > 0 ? `+${value}` : '0');
-
     function answersPage(sheet, choice) {
         const page = element('div', 'page answers');
         header(page, choice, '解答');
@@ -116,7 +114,7 @@
                     signed.classList.add('negative');
                 }
             });
-            element('span', 'collected', details, `赤字 ${figure(item.red)}　黒字 ${figure(item.black)}`);
+            element('span', 'collected', details, `赤字 ${item.redText}　黒字 ${item.blackText}`);
             element('span', 'answer', details, `答え ${item.answer}`);
         });
         return page;
