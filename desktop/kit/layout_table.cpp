@@ -12,6 +12,9 @@
 
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 
 namespace desktop {
 
@@ -141,7 +144,21 @@ void applyWindowLayout(QWidget& window, const layout::WindowLayout& layout) {
     window.installEventFilter(new KeepsItsSize(&window));
     // One icon for every window: a new icon object for each would add new keys to the pixmap
     // cache on every visit.
-    static const QIcon applicationIcon(QStringLiteral(":/icon/icon.svg"));
+    static const QIcon applicationIcon = [] {
+        QIcon icon;
+        for (const int size : {16, 32, 64, 128}) {
+            const QByteArray pixels =
+                QResource(QStringLiteral(":/icon/window-%1.argb").arg(size)).uncompressedData();
+            if (pixels.size() == qsizetype(size) * size * 4) {
+                // A copy: the image would otherwise keep pointing into the bytes read here.
+                icon.addPixmap(
+                    QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.constData()),
+                                              size, size, QImage::Format_ARGB32_Premultiplied)
+                                           .copy()));
+            }
+        }
+        return icon;
+    }();
     window.setWindowIcon(applicationIcon);
     // The background is a filled rectangle behind every control, not the window's palette: a
     // palette of its own would give each new window's buttons new style-cache keys, and the

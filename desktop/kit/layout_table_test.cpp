@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -84,6 +85,20 @@ TEST_F(LayoutTableTest, WindowTakesTitleSizeBackgroundAndFont) {
     EXPECT_EQ(renderedImage(window).pixelColor(295, 195),
               QColor(0xFFFFC0)); // the background, where no control lies
     EXPECT_EQ(window.font().pixelSize(), 32);
+}
+
+// The X11 window system is given a scalable icon at 16, 32, 64 and 128 pixels: the window's icon
+// holds exactly what Qt's SVG icon engine draws from the application icon at those sizes.
+TEST_F(LayoutTableTest, WindowIconIsTheApplicationIconAsTheSvgEngineDrawsIt) {
+    const QIcon drawn(QStringLiteral(CARD_DRILL_ICON_SVG));
+    ASSERT_FALSE(drawn.pixmap(16).isNull());
+    const QIcon icon = window.windowIcon();
+    ASSERT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+    for (const QSize& size : icon.availableSizes()) {
+        const QImage expected = drawn.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32), expected)
+            << size.width();
+    }
 }
 
 TEST_F(LayoutTableTest, EveryRowBecomesAControlNamedAndPlacedAsWritten) {
