@@ -83,9 +83,17 @@ std::vector<std::string> breakLines(std::string_view text, double width,
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < count) {
-        std::size_t end = start + 1;
-        while (end < count &&
-               (isBlank(units[end]) || advance(joined(units, start, end + 1)) <= width)) {
+        // The line takes units while they fit, blanks always (they hang at its end). A longer run
+        // is never narrower than the run it starts, so the longest run that fits is found by
+        // halving: a few runs measured rather than every one.
+        std::size_t fits = start + 1;    // a run end that fits, or the one unit taken anyway
+        std::size_t tooWide = count + 1; // a run end that does not fit, or past the last
+        while (tooWide - fits > 1) {
+            const std::size_t middle = fits + (tooWide - fits) / 2;
+            (advance(joined(units, start, middle)) <= width ? fits : tooWide) = middle;
+        }
+        std::size_t end = fits;
+        while (end < count && isBlank(units[end])) {
             ++end;
         }
         if (end < count) {
