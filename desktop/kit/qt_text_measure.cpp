@@ -16,7 +16,10 @@ QFont qtFont(const layout::Font& font) {
 } // namespace
 
 double QtTextMeasure::inkRight(const layout::Font& font, std::string_view text) const {
-    std::string key = std::to_string(font.points) + (font.bold ? "b|" : "|");
+    // Keyed by what the drawn font is made of, its whole pixels: a number of points would be
+    // written out through printf's floating-point path on every look-up.
+    std::string key =
+        std::to_string(font.points > 0 ? font.pixels() : 0) + (font.bold ? "b|" : "|");
     key += text;
     if (const auto found = inkRights_.find(key); found != inkRights_.end()) {
         return found->second;
