@@ -1,17 +1,26 @@
 // startup-probe TITLE RRGGBB X Y IDLE_SECONDS -- PROGRAM [ARGS...]
 //
 // Starts PROGRAM on the current X display and prints, as one line of key=value pairs:
-//   mapped_ms    from the launch until a window titled TITLE is viewable;
-//   startup_ms   from the launch until that window shows colour RRGGBB at (X, Y) of its client
-//                area: mapped and painted;
+//   mapped_ms    from the launch until the X server maps a window titled TITLE;
+//   painted_ms   from the launch until that window shows colour RRGGBB at (X, Y) of its client
+//                area;
 //   peak_rss_kb  the program's peak resident memory half a second after that;
 //   idle_cpu_pct CPU time the program's threads used over the next IDLE_SECONDS, as a share of
-//                one core
-//                (left out when IDLE_SECONDS is 0).
+//                one core (left out when IDLE_SECONDS is 0): the first minute of a menu left
+//                alone, with whatever the program does once (the first of each card face drawn);
+//   settled_cpu_pct the same over the IDLE_SECONDS after that, what a menu left alone goes on
+//                costing.
 // Then it ends the program.
+//
+// The probe sleeps in the X server's events while the program starts: it hears every top-level
+// window mapped (SubstructureNotify on the root window, where the windows of a program with no
+// window manager are made), reads the title of a mapped one once, and from then on reads the
+// colour at (X, Y) once after each change drawn into that window (the DAMAGE extension). It never
+// asks the server in a loop, so it takes nothing from the program it measures.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -19,7 +28,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <poll.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -30,8 +39,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::string windowTitle(Display* display, Window window) {
-    static const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
-    static const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
     Atom type;
     int format;
     unsigned long count, after;
@@ -46,28 +55,6 @@ std::string windowTitle(Display* display, Window window) {
     return title;
 }
 
-Window findViewable(Display* display, Window parent, const std::string& title) {
-    Window root, up, *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, parent, &root, &up, &children, &count)) {
-        return 0;
-    }
-    Window found = 0;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes;
-        if (XGetWindowAttributes(display, children[i], &attributes) &&
-            attributes.map_state == IsViewable && windowTitle(display, children[i]) == title) {
-            found = children[i];
-        } else {
-            found = findViewable(display, children[i], title);
-        }
-    }
-    if (children) {
-        XFree(children);
-    }
-    return found;
-}
-
 bool showsColour(Display* display, Window window, int x, int y, unsigned long rgb) {
     XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
     if (!image) {
@@ -76,6 +63,20 @@ bool showsColour(Display* display, Window window, int x, int y, unsigned long rg
     const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
     XDestroyImage(image);
     return pixel == rgb;
+}
+
+// Waits until the display has an event, or until the deadline; false at the deadline.
+bool awaitEvent(Display* display, Clock::time_point deadline) {
+    while (!XPending(display)) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            return false;
+        }
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(left));
+    }
+    return true;
 }
 
 long procField(pid_t pid, const char* file, const std::string& key) {
@@ -129,6 +130,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "startup-probe: no X display\n");
         return 1;
     }
+    int damageEvent = 0, damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "startup-probe: the X server has no DAMAGE extension\n");
+        return 1;
+    }
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
 
     const auto launched = Clock::now();
     const pid_t pid = fork();
@@ -136,30 +144,50 @@ int main(int argc, char** argv) {
         execv(argv[7], argv + 7);
         _exit(127);
     }
+    const auto since = [&] {
+        return std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
+    };
 
     double mappedMs = -1;
-    double startupMs = -1;
-    while (Clock::now() - launched < std::chrono::seconds(30)) {
-        const Window window = findViewable(display, DefaultRootWindow(display), title);
-        if (window && mappedMs < 0) {
-            mappedMs = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
+    double paintedMs = -1;
+    Window window = 0;
+    const auto deadline = launched + std::chrono::seconds(30);
+    while (paintedMs < 0 && awaitEvent(display, deadline)) {
+        XEvent event;
+        XNextEvent(display, &event);
+        const double at = since(); // the moment the event came, before the probe asks anything
+        if (event.type == MapNotify && !window &&
+            windowTitle(display, event.xmap.window) == title) {
+            window = event.xmap.window;
+            mappedMs = at;
+            // Changes drawn from now on are reported; one read covers any drawn before.
+            XDamageCreate(display, window, XDamageReportNonEmpty);
+            XSync(display, False);
+            if (showsColour(display, window, x, y, colour)) {
+                paintedMs = since();
+            }
+        } else if (window && event.type == damageEvent + XDamageNotify) {
+            const auto* damage = reinterpret_cast<XDamageNotifyEvent*>(&event);
+            XDamageSubtract(display, damage->damage, None, None);
+            if (showsColour(display, window, x, y, colour)) {
+                paintedMs = at;
+            }
         }
-        if (window && showsColour(display, window, x, y, colour)) {
-            startupMs = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
 
     int status = 0;
-    if (startupMs >= 0) {
+    if (paintedMs >= 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        std::printf("mapped_ms=%.1f startup_ms=%.1f peak_rss_kb=%ld", mappedMs, startupMs,
+        std::printf("mapped_ms=%.2f painted_ms=%.2f peak_rss_kb=%ld", mappedMs, paintedMs,
                     procField(pid, "status", "VmHWM:"));
         if (idleSeconds > 0) {
-            const double before = cpuSeconds(pid);
+            const double start = cpuSeconds(pid);
             std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
-            std::printf(" idle_cpu_pct=%.3f", 100.0 * (cpuSeconds(pid) - before) / idleSeconds);
+            const double first = cpuSeconds(pid);
+            std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+            std::printf(" idle_cpu_pct=%.4f settled_cpu_pct=%.4f",
+                        100.0 * (first - start) / idleSeconds,
+                        100.0 * (cpuSeconds(pid) - first) / idleSeconds);
         }
         std::printf("\n");
     } else {
