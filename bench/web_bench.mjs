@@ -1,7 +1,9 @@
 // The web site's size and speed, from a server on 127.0.0.1 in Debian's headless Chromium: the
-// bytes a learner's device loads, the first paint of the menu, and the time from a click to the
+// bytes a learner's device loads, the menu's start beside a floor page that shows the same menu
+// as one still image, where the rest of the time goes (a trace), and the time from a click to the
 // frame that shows its result. Run by scripts/bench after the site is built; never a test.
-import { readdirSync, statSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launch, serve, site } from '../web/tests/kit.mjs';
 
@@ -27,67 +29,191 @@ for (const [name, size] of listed) {
 }
 console.log(`| the whole site | ${total} (${(total / 1024).toFixed(0)} KB) |\n`);
 
-// Cold loads, each in a new context (no cache, no service worker): the first contentful paint,
-// the menu interactive (its buttons in place with the core behind them: the first moment a click
-// on one opens its window), and the menu painted (the frame after that). Once from 127.0.0.1 as
-// it is, once with 100 ms added to every round trip, as a school's network to a host far away:
-// there every file that waits for another to name it costs a round trip more.
-async function coldLoads(latency) {
-    const figures = { firstPaint: [], interactive: [], painted: [], requests: [] };
-    for (let i = 0; i < runs; ++i) {
-        const context = await browser.newContext({ viewport: { width: 792, height: 569 } });
-        const page = await context.newPage();
-        if (latency) {
-            const session = await context.newCDPSession(page);
-            await session.send('Network.enable');
-            await session.send('Network.emulateNetworkConditions',
-                { offline: false, latency, downloadThroughput: -1, uploadThroughput: -1 });
+// The floor: a static page asking for the same font, measures and style sheets as the site's, the
+// same way, and showing the menu as one still image taken from the site itself: nothing to
+// compile, nothing to run. Its menu stands once the page has loaded everything and the image is
+// decoded.
+async function makeFloor(folder) {
+    const context = await browser.newContext({ viewport: { width: 792, height: 569 } });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    const menu = page.locator('#初期メニュー');
+    await menu.locator('#Command1').waitFor();
+    const box = await menu.boundingBox();
+    await menu.screenshot({ path: join(folder, 'menu.png') });
+    await context.close();
+    for (const name of ['style.css', 'window.css', 'card-drill-gothic.woff2', 'font-metrics.json']) {
+        copyFileSync(join(site, name), join(folder, name));
+    }
+    writeFileSync(join(folder, 'index.html'), `<!doctype html>
+<html lang="ja">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>ミトランメニュー</title>
+<link rel="stylesheet" href="style.css">
+<link rel="preload" href="card-drill-gothic.woff2" as="font" type="font/woff2" crossorigin>
+<link rel="preload" href="font-metrics.json" as="fetch" type="application/json" crossorigin>
+<link rel="preload" href="window.css" as="fetch" type="text/css" crossorigin>
+</head>
+<body>
+<div id="stage"><img id="menu" src="menu.png" width="${Math.round(box.width)}" height="${Math.round(box.height)}" alt="ミトランメニュー"></div>
+</body>
+</html>
+`);
+}
+
+// Watched from inside the page from its first moment: a look in once the navigation returns
+// would read the end of the page's load and a round trip to the browser, not the menu. The
+// requests: the page and the files asked for by the time the menu stands.
+function watchSite() {
+    const watch = new MutationObserver(() => {
+        const menu = document.getElementById('初期メニュー');
+        const button = menu && menu.shadowRoot && menu.shadowRoot.getElementById('Command1');
+        if (button && menu.style.visibility !== 'hidden') {
+            watch.disconnect();
+            window.menuStands();
         }
-        // Watched from inside the page from its first moment: a look in once the navigation
-        // returns would read the end of the page's load and a round trip to the browser, not the
-        // menu, which stands before the card faces have loaded. The requests: the page and the
-        // files asked for by the time the menu stands.
-        await page.addInitScript(() => {
-            const watch = new MutationObserver(() => {
-                const menu = document.getElementById('初期メニュー');
-                const button = menu && menu.shadowRoot && menu.shadowRoot.getElementById('Command1');
-                if (button && menu.style.visibility !== 'hidden') {
-                    watch.disconnect();
-                    const interactive = performance.now();
-                    const requests = 1 + performance.getEntriesByType('resource').length;
-                    requestAnimationFrame(() => requestAnimationFrame(() => {
-                        window.menuTimes = { interactive, painted: performance.now(), requests };
-                    }));
-                }
-            });
-            watch.observe(document, { childList: true, subtree: true, attributes: true, attributeFilter: ['style'] });
-        });
-        await page.goto(server.url);
-        // Polled by the page itself: a wait of the driver's own would put its script into the page
-        // while the menu is being drawn.
-        const { interactive, painted, requests } = await page.evaluate(() => new Promise((resolve) => {
-            const check = () => (window.menuTimes ? resolve(window.menuTimes) : setTimeout(check, 10));
-            check();
+    });
+    watch.observe(document, { childList: true, subtree: true, attributes: true, attributeFilter: ['style'] });
+}
+function watchFloor() {
+    addEventListener('load', () => document.getElementById('menu').decode().then(() => window.menuStands()));
+}
+// Both: the menu interactive (its buttons in place with the core behind them, the first moment a
+// click on one opens its window; on the floor, the image decoded) and painted (the frame after).
+function menuStands() {
+    performance.mark('page-begins');
+    window.menuStands = () => {
+        performance.mark('menu-interactive');
+        const interactive = performance.now();
+        const requests = 1 + performance.getEntriesByType('resource').length;
+        requestAnimationFrame(() => requestAnimationFrame(() => {
+            window.menuTimes = { interactive, painted: performance.now(), requests };
         }));
-        figures.interactive.push(interactive);
-        figures.painted.push(painted);
-        figures.requests.push(requests);
-        figures.firstPaint.push(await page.evaluate(() => new Promise((resolve) => {
-            new PerformanceObserver((list) => {
-                const entry = list.getEntriesByName('first-contentful-paint')[0];
-                if (entry) {
-                    resolve(entry.startTime);
-                }
-            }).observe({ type: 'paint', buffered: true });
-        })));
-        await context.close();
+    };
+}
+
+// One cold load (a new context: no cache, no service worker) of url, watched by watcher; with
+// latency ms added to every round trip when latency is set, as a school's network to a host far
+// away. With tracing, Chromium's trace of the load is written to that file.
+async function coldLoad(url, watcher, latency, tracing = null) {
+    const context = await browser.newContext({ viewport: { width: 792, height: 569 } });
+    const page = await context.newPage();
+    if (latency) {
+        const session = await context.newCDPSession(page);
+        await session.send('Network.enable');
+        await session.send('Network.emulateNetworkConditions',
+            { offline: false, latency, downloadThroughput: -1, uploadThroughput: -1 });
+    }
+    await page.addInitScript(menuStands);
+    await page.addInitScript(watcher);
+    if (tracing) {
+        await browser.startTracing(page, { path: tracing, categories: traceCategories });
+    }
+    await page.goto(url);
+    // Polled by the page itself: a wait of the driver's own would put its script into the page
+    // while the menu is being drawn.
+    const times = await page.evaluate(() => new Promise((resolve) => {
+        const check = () => (window.menuTimes ? resolve(window.menuTimes) : setTimeout(check, 10));
+        check();
+    }));
+    if (tracing) {
+        await browser.stopTracing();
+    }
+    times.firstPaint = await page.evaluate(() => new Promise((resolve) => {
+        new PerformanceObserver((list) => {
+            const entry = list.getEntriesByName('first-contentful-paint')[0];
+            if (entry) {
+                resolve(entry.startTime);
+            }
+        }).observe({ type: 'paint', buffered: true });
+    }));
+    await context.close();
+    return times;
+}
+
+// The site and the floor in turns, so that both see the same machine.
+async function coldLoads(latency) {
+    const figures = { site: [], floor: [] };
+    for (let i = 0; i < runs; ++i) {
+        figures.site.push(await coldLoad(server.url, watchSite, latency));
+        figures.floor.push(await coldLoad(`${server.url}floor/`, watchFloor, latency));
     }
     return figures;
 }
 
+// Where the site's time goes, from a trace of one more cold load from 127.0.0.1: the moments the
+// page reaches, from the navigation's start, and what the page's thread was busy with until the
+// menu stood.
+const traceCategories = ['devtools.timeline', 'v8', 'v8.wasm', 'v8.execute', 'blink', 'loading',
+    'blink.user_timing', 'toplevel', 'navigation'];
+function readTrace(file) {
+    const events = JSON.parse(readFileSync(file, 'utf8')).traceEvents;
+    const threads = new Map(events.filter((e) => e.name === 'thread_name').map((e) => [`${e.pid}:${e.tid}`, e.args.name]));
+    const pageUrl = (e) => e.args?.data?.documentLoaderURL || '';
+    const start = events.find((e) => e.name === 'navigationStart' && pageUrl(e).startsWith('http')).ts;
+    const committed = events.find((e) => e.name === 'commitNavigationEnd' && e.ts >= start);
+    // The page's own moments: the blank page before it has its own.
+    const first = (name) => events.find((e) => e.name === name && e.ts >= (name === 'commitNavigationEnd' ? start : committed.ts));
+    const stands = first('menu-interactive').ts;
+    const main = events.find((e) => e.name === 'menu-interactive');
+    const onPageThread = (e) => e.pid === main.pid && e.tid === main.tid;
+    const at = (e) => (e ? `${((e.ts - start) / 1000).toFixed(0)} ms` : '—');
+    const moments = [
+        ['the page committed in its renderer', first('commitNavigationEnd')],
+        ['the page\'s scripts start', first('page-begins')],
+        ['the document parsed (DOMContentLoaded)', first('domContentLoadedEventStart')],
+        ['the module\'s compilation starts (streaming)', first('wasm.StartStreamingCompilation')],
+        ['the module compiled', first('wasm.FinishStreaming')],
+        ['the module instantiated', first('wasm.AsyncInstantiate') || first('wasm.SyncInstantiate')],
+        ['the core first runs (its first function compiled)', first('wasm.CompileLazy')],
+        ['the menu interactive', first('menu-interactive')],
+    ];
+    // Busy time of the page's thread before the menu stood, by kind, counting each moment once.
+    const kinds = [
+        ['compiling the module and its functions', /wasm/i],
+        ['compiling and running scripts (the loader, the face, the core\'s first run)', /^(EvaluateScript|v8\.compile|V8\.CompileCode|v8\.run|FunctionCall|v8\.callFunction|RunMicrotasks|V8\.Execute|v8\.evaluateModule)$/],
+        ['style, layout and paint', /^(UpdateLayoutTree|Layout|Paint|PrePaint|ParseAuthorStyleSheet|UpdateLayer|Layerize|Document::UpdateStyleAndLayout|LocalFrameView::UpdateStyleAndLayout)$/],
+        ['parsing the page', /^(ParseHTML|HTMLDocumentParser::.*)$/],
+        ['loading (requests and responses)', /^(ResourceSendRequest|ResourceReceiveResponse|ResourceReceivedData|ResourceFinish|ThrottlingURLLoader::.*|URLLoader::.*|ResponseBodyLoader::.*|ResourceFetcher::requestResource)$/],
+    ];
+    const busy = kinds.map(() => 0);
+    let total = 0;
+    const taken = kinds.map(() => -Infinity);
+    let takenTotal = -Infinity;
+    for (const e of events.filter((x) => x.ph === 'X' && onPageThread(x) && x.ts >= start && x.ts < stands).sort((x, y) => x.ts - y.ts)) {
+        const end = Math.min(e.ts + e.dur, stands);
+        if (e.name === 'RunTask' || e.name === 'ThreadControllerImpl::RunTask') {
+            total += Math.max(0, end - Math.max(e.ts, takenTotal));
+            takenTotal = Math.max(takenTotal, end);
+        }
+        kinds.forEach(([, pattern], k) => {
+            if (pattern.test(e.name)) {
+                busy[k] += Math.max(0, end - Math.max(e.ts, taken[k]));
+                taken[k] = Math.max(taken[k], end);
+            }
+        });
+    }
+    const lazy = events.filter((e) => e.name === 'wasm.CompileLazy' && e.ts >= start && e.ts < stands);
+    return { moments: moments.map(([what, e]) => [what, at(e)]), busy: kinds.map(([what], k) => [what, busy[k] / 1000]),
+        total: total / 1000, span: (stands - start) / 1000, lazyCount: lazy.length };
+}
+
 const server = await serve();
 const browser = await launch();
+const floorFolder = mkdtempSync(join(tmpdir(), 'card-drill-floor-'));
+await makeFloor(floorFolder);
+server.host.mounts['/floor/'] = floorFolder;
 const loads = { 0: await coldLoads(0), 100: await coldLoads(100) };
+const traceFile = join(floorFolder, 'trace.json');
+await coldLoad(server.url, watchSite, 0, traceFile);
+const trace = readTrace(traceFile);
+if (process.env.KEEP_TRACE) { copyFileSync(traceFile, '/tmp/trace/site.json'); }
+await coldLoad(`${server.url}floor/`, watchFloor, 0, traceFile);
+const floorTrace = readTrace(traceFile);
+if (process.env.KEEP_TRACE) { copyFileSync(traceFile, '/tmp/trace/floor.json'); }
+rmSync(floorFolder, { recursive: true, force: true });
 
 const context = await browser.newContext({ viewport: { width: 792, height: 569 } });
 const page = await context.newPage();
@@ -120,14 +246,39 @@ for (const [what, button] of [['start (Command1)', 'Command1'], ['keypad key', '
 await browser.close();
 await server.close();
 
-console.log('| figure | median | target |\n|---|---|---|');
-for (const [latency, figures] of Object.entries(loads)) {
-    const where = latency === '0' ? `from 127.0.0.1 (of ${runs} cold loads)` : `with ${latency} ms a round trip`;
-    console.log(`| first contentful paint, ${where} | ${median(figures.firstPaint).toFixed(0)} ms | |`);
-    console.log(`| menu interactive, ${where} | ${median(figures.interactive).toFixed(0)} ms | ${latency === '0' ? '≤ 400 ms' : ''} |`);
-    console.log(`| menu painted, ${where} | ${median(figures.painted).toFixed(0)} ms | ${latency === '0' ? '≤ 1000 ms' : ''} |`);
-    console.log(`| requests until the menu is interactive, ${where} | ${median(figures.requests)} | |`);
+// "median (lower quartile–upper quartile)"
+const quartile = (values, q) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const i = q * (sorted.length - 1);
+    const f = Math.floor(i);
+    return sorted[f] + (i - f) * ((sorted[f + 1] ?? sorted[f]) - sorted[f]);
+};
+const spread = (values, digits = 0, unit = ' ms') =>
+    `${quartile(values, 0.5).toFixed(digits)}${unit} (${quartile(values, 0.25).toFixed(digits)}–${quartile(values, 0.75).toFixed(digits)})`;
+console.log(`| figure (${runs} cold loads of each, in turns; median and quartiles) | site | floor | site / floor, load by load | target |`);
+console.log('|---|---|---|---|---|');
+for (const [latency, { site: siteLoads, floor: floorLoads }] of Object.entries(loads)) {
+    const where = latency === '0' ? 'from 127.0.0.1' : `with ${latency} ms a round trip`;
+    for (const [what, key] of [['first contentful paint', 'firstPaint'], ['menu interactive', 'interactive'], ['menu painted', 'painted']]) {
+        const ratios = siteLoads.map((load, i) => load[key] / floorLoads[i][key]);
+        const target = latency === '0' && key !== 'firstPaint' ? '≤ 1.3×' : '';
+        console.log(`| ${what}, ${where} | ${spread(siteLoads.map((l) => l[key]))} | ${spread(floorLoads.map((l) => l[key]))} | ${spread(ratios, 2, '×')} | ${target} |`);
+    }
+    console.log(`| requests until the menu is interactive, ${where} | ${median(siteLoads.map((l) => l.requests))} | ${median(floorLoads.map((l) => l.requests))} | | |`);
 }
+console.log(`\nWhere the site's time goes: one traced cold load of each from 127.0.0.1 (tracing slows both), from the navigation's start:\n`);
+console.log('| moment | site | floor |\n|---|---|---|');
+for (const [k, [what, when]] of trace.moments.entries()) {
+    console.log(`| ${what} | ${when} | ${floorTrace.moments[k][1]} |`);
+}
+console.log(`\nThe page's thread until the menu stood (${trace.span.toFixed(0)} ms on the site, ${floorTrace.span.toFixed(0)} ms on the floor):\n`);
+console.log('| busy with | site | floor |\n|---|---|---|');
+console.log(`| anything (its tasks) | ${trace.total.toFixed(1)} ms | ${floorTrace.total.toFixed(1)} ms |`);
+for (const [k, [what, ms]] of trace.busy.entries()) {
+    console.log(`| ${what} | ${ms.toFixed(1)} ms | ${floorTrace.busy[k][1].toFixed(1)} ms |`);
+}
+console.log(`\nThe core's functions compiled on their first call before the menu stood: ${trace.lazyCount}.\n`);
+console.log('| drill handler in the page | median | target |\n|---|---|---|');
 for (const [what, [handled, frame]] of Object.entries(handling)) {
     console.log(`| ${what}: handled and drawn | ${handled.toFixed(2)} ms | |`);
     console.log(`| ${what}: on screen, from the frame before the click | ${frame.toFixed(1)} ms | the next frame (16.7 ms at 60 Hz) |`);
