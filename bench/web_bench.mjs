@@ -143,11 +143,11 @@ async function coldLoads(latency) {
     return figures;
 }
 
-// Where the site's time goes, from a trace of one more cold load from 127.0.0.1: the moments the
+// Where the time goes, from Chromium's trace of a cold load from 127.0.0.1: the moments the
 // page reaches, from the navigation's start, and what the page's thread was busy with until the
 // menu stood.
-const traceCategories = ['devtools.timeline', 'v8', 'v8.wasm', 'v8.execute', 'blink', 'loading',
-    'blink.user_timing', 'toplevel', 'navigation'];
+const traceCategories = ['devtools.timeline', 'v8.wasm', 'loading', 'blink.user_timing', 'toplevel',
+    'navigation'];
 function readTrace(file) {
     const events = JSON.parse(readFileSync(file, 'utf8')).traceEvents;
     const threads = new Map(events.filter((e) => e.name === 'thread_name').map((e) => [`${e.pid}:${e.tid}`, e.args.name]));
@@ -170,49 +170,80 @@ function readTrace(file) {
         ['the core first runs (its first function compiled)', first('wasm.CompileLazy')],
         ['the menu interactive', first('menu-interactive')],
     ];
-    // Busy time of the page's thread before the menu stood, by kind, counting each moment once.
+    // The page's thread before the menu stood: each event's own time (less the events inside it)
+    // goes to the innermost kind it lies in; what lies in none is "other" (mostly the time of the
+    // renderer's own tasks around them).
     const kinds = [
+        ['starting the page in its renderer (commit, window, script context)', /^(RenderFrameImpl::.*|FrameLoader::.*|DocumentLoader::(CommitNavigation|DocumentLoader|CreateParserPostCommit)|AgentSchedulingGroup::.*|WebFrameWidgetImpl::Close|Frame::SwapImpl|LocalDOMWindow::FrameDestroyed|ContentRendererClient::RenderFrameCreated)$/],
         ['compiling the module and its functions', /wasm/i],
-        ['compiling and running scripts (the loader, the face, the core\'s first run)', /^(EvaluateScript|v8\.compile|V8\.CompileCode|v8\.run|FunctionCall|v8\.callFunction|RunMicrotasks|V8\.Execute|v8\.evaluateModule)$/],
-        ['style, layout and paint', /^(UpdateLayoutTree|Layout|Paint|PrePaint|ParseAuthorStyleSheet|UpdateLayer|Layerize|Document::UpdateStyleAndLayout|LocalFrameView::UpdateStyleAndLayout)$/],
-        ['parsing the page', /^(ParseHTML|HTMLDocumentParser::.*)$/],
-        ['loading (requests and responses)', /^(ResourceSendRequest|ResourceReceiveResponse|ResourceReceivedData|ResourceFinish|ThrottlingURLLoader::.*|URLLoader::.*|ResponseBodyLoader::.*|ResourceFetcher::requestResource)$/],
+        ['compiling and running scripts (the loader, the face, the core\'s first run)', /^(EvaluateScript|v8\.compile|V8\.CompileCode|v8\.run|FunctionCall|v8\.callFunction|RunMicrotasks|BlinkScheduler_PerformMicrotaskCheckpoint|v8\.evaluateModule|TimerFire|FireAnimationFrame|EventDispatch)$/],
+        ['style, layout and paint', /^(UpdateLayoutTree|Layout|Paint|PrePaint|ParseAuthorStyleSheet|UpdateLayer|Layerize|Commit|Document::UpdateStyleAndLayout|LocalFrameView::UpdateStyleAndLayout|WebFrameWidgetImpl::UpdateLifecycle)$/],
+        ['parsing the page and its style sheets', /^(ParseHTML|CSSParserImpl::parseStyleSheet)$/],
     ];
-    const busy = kinds.map(() => 0);
+    const busy = new Array(kinds.length + 1).fill(0);
+    const onThread = events.filter((x) => x.ph === 'X' && onPageThread(x) && x.ts + x.dur > start && x.ts < stands)
+        .map((x) => ({ ts: Math.max(x.ts, start), end: Math.min(x.ts + x.dur, stands), name: x.name }))
+        .sort((x, y) => x.ts - y.ts || y.end - x.end);
+    const stack = [];
     let total = 0;
-    const taken = kinds.map(() => -Infinity);
-    let takenTotal = -Infinity;
-    for (const e of events.filter((x) => x.ph === 'X' && onPageThread(x) && x.ts >= start && x.ts < stands).sort((x, y) => x.ts - y.ts)) {
-        const end = Math.min(e.ts + e.dur, stands);
-        if (e.name === 'RunTask' || e.name === 'ThreadControllerImpl::RunTask') {
-            total += Math.max(0, end - Math.max(e.ts, takenTotal));
-            takenTotal = Math.max(takenTotal, end);
-        }
-        kinds.forEach(([, pattern], k) => {
-            if (pattern.test(e.name)) {
-                busy[k] += Math.max(0, end - Math.max(e.ts, taken[k]));
-                taken[k] = Math.max(taken[k], end);
+    const close = (upTo) => {
+        while (stack.length && stack.at(-1).end <= upTo) {
+            const done = stack.pop();
+            busy[done.kind] += done.end - done.ts - done.inner;
+            if (stack.length) {
+                stack.at(-1).inner += done.end - done.ts;
+            } else {
+                total += done.end - done.ts;
             }
-        });
+        }
+    };
+    for (const e of onThread) {
+        close(e.ts);
+        const own = kinds.findIndex(([, pattern]) => pattern.test(e.name));
+        const kind = own >= 0 ? own : stack.length ? stack.at(-1).kind : kinds.length;
+        stack.push({ ...e, kind, inner: 0 });
     }
+    close(Infinity);
     const lazy = events.filter((e) => e.name === 'wasm.CompileLazy' && e.ts >= start && e.ts < stands);
-    return { moments: moments.map(([what, e]) => [what, at(e)]), busy: kinds.map(([what], k) => [what, busy[k] / 1000]),
+    return { moments: moments.map(([what, e]) => [what, at(e)]), busy: [...kinds.map(([what]) => what), 'other'].map((what, k) => [what, busy[k] / 1000]),
         total: total / 1000, span: (stands - start) / 1000, lazyCount: lazy.length };
 }
 
+// Each figure of the traces, the median over the loads traced ("—" where a page has no such moment).
+function medianTrace(traces) {
+    const middle = (values) => median(values);
+    const ms = (text) => Number.parseFloat(text);
+    return {
+        moments: traces[0].moments.map(([what], k) => {
+            const times = traces.map((t) => t.moments[k][1]).filter((when) => when !== '—').map(ms);
+            return [what, times.length ? `${middle(times).toFixed(0)} ms` : '—'];
+        }),
+        busy: traces[0].busy.map(([what], k) => [what, middle(traces.map((t) => t.busy[k][1]))]),
+        total: middle(traces.map((t) => t.total)),
+        span: middle(traces.map((t) => t.span)),
+        lazyCount: middle(traces.map((t) => t.lazyCount)),
+    };
+}
+
+const tracedRuns = 7;
 const server = await serve();
 const browser = await launch();
 const floorFolder = mkdtempSync(join(tmpdir(), 'card-drill-floor-'));
 await makeFloor(floorFolder);
 server.host.mounts['/floor/'] = floorFolder;
 const loads = { 0: await coldLoads(0), 100: await coldLoads(100) };
+// Traced loads, in turns as the others: tracing slows a load and one load varies, so each row of
+// the breakdown is the median of several.
 const traceFile = join(floorFolder, 'trace.json');
-await coldLoad(server.url, watchSite, 0, traceFile);
-const trace = readTrace(traceFile);
-if (process.env.KEEP_TRACE) { copyFileSync(traceFile, '/tmp/trace/site.json'); }
-await coldLoad(`${server.url}floor/`, watchFloor, 0, traceFile);
-const floorTrace = readTrace(traceFile);
-if (process.env.KEEP_TRACE) { copyFileSync(traceFile, '/tmp/trace/floor.json'); }
+const traced = { site: [], floor: [] };
+for (let i = 0; i < tracedRuns; ++i) {
+    await coldLoad(server.url, watchSite, 0, traceFile);
+    traced.site.push(readTrace(traceFile));
+    await coldLoad(`${server.url}floor/`, watchFloor, 0, traceFile);
+    traced.floor.push(readTrace(traceFile));
+}
+const trace = medianTrace(traced.site);
+const floorTrace = medianTrace(traced.floor);
 rmSync(floorFolder, { recursive: true, force: true });
 
 const context = await browser.newContext({ viewport: { width: 792, height: 569 } });
@@ -266,14 +297,15 @@ for (const [latency, { site: siteLoads, floor: floorLoads }] of Object.entries(l
     }
     console.log(`| requests until the menu is interactive, ${where} | ${median(siteLoads.map((l) => l.requests))} | ${median(floorLoads.map((l) => l.requests))} | | |`);
 }
-console.log(`\nWhere the site's time goes: one traced cold load of each from 127.0.0.1 (tracing slows both), from the navigation's start:\n`);
+console.log(`\nWhere the site's time goes: ${tracedRuns} traced cold loads of each from 127.0.0.1, in turns (tracing slows both; medians), from the navigation's start:\n`);
 console.log('| moment | site | floor |\n|---|---|---|');
 for (const [k, [what, when]] of trace.moments.entries()) {
     console.log(`| ${what} | ${when} | ${floorTrace.moments[k][1]} |`);
 }
-console.log(`\nThe page's thread until the menu stood (${trace.span.toFixed(0)} ms on the site, ${floorTrace.span.toFixed(0)} ms on the floor):\n`);
+console.log(`\nThe page's thread until the menu stood (${trace.span.toFixed(0)} ms on the site, ${floorTrace.span.toFixed(0)} ms on the floor; each row its own median):\n`);
 console.log('| busy with | site | floor |\n|---|---|---|');
 console.log(`| anything (its tasks) | ${trace.total.toFixed(1)} ms | ${floorTrace.total.toFixed(1)} ms |`);
+
 for (const [k, [what, ms]] of trace.busy.entries()) {
     console.log(`| ${what} | ${ms.toFixed(1)} ms | ${floorTrace.busy[k][1].toFixed(1)} ms |`);
 }
