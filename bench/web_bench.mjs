@@ -14,11 +14,14 @@ function files(directory) {
     });
 }
 
-const median = (values) => {
+// The value a share q of the way through the sorted values, between two where it falls between.
+const quartile = (values, q) => {
     const sorted = [...values].sort((a, b) => a - b);
-    const middle = Math.floor(sorted.length / 2);
-    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+    const i = q * (sorted.length - 1);
+    const f = Math.floor(i);
+    return sorted[f] + (i - f) * ((sorted[f + 1] ?? sorted[f]) - sorted[f]);
 };
+const median = (values) => quartile(values, 0.5);
 
 const runs = Number(process.argv[2] || 10);
 const listed = files(site).sort(([a], [b]) => a.localeCompare(b));
@@ -150,7 +153,6 @@ const traceCategories = ['devtools.timeline', 'v8.wasm', 'loading', 'blink.user_
     'navigation'];
 function readTrace(file) {
     const events = JSON.parse(readFileSync(file, 'utf8')).traceEvents;
-    const threads = new Map(events.filter((e) => e.name === 'thread_name').map((e) => [`${e.pid}:${e.tid}`, e.args.name]));
     const pageUrl = (e) => e.args?.data?.documentLoaderURL || '';
     const start = events.find((e) => e.name === 'navigationStart' && pageUrl(e).startsWith('http')).ts;
     const committed = events.find((e) => e.name === 'commitNavigationEnd' && e.ts >= start);
@@ -159,7 +161,6 @@ function readTrace(file) {
     const stands = first('menu-interactive').ts;
     const main = events.find((e) => e.name === 'menu-interactive');
     const onPageThread = (e) => e.pid === main.pid && e.tid === main.tid;
-    const at = (e) => (e ? `${((e.ts - start) / 1000).toFixed(0)} ms` : '—');
     const moments = [
         ['the page committed in its renderer', first('commitNavigationEnd')],
         ['the page\'s scripts start', first('page-begins')],
@@ -205,23 +206,22 @@ function readTrace(file) {
     }
     close(Infinity);
     const lazy = events.filter((e) => e.name === 'wasm.CompileLazy' && e.ts >= start && e.ts < stands);
-    return { moments: moments.map(([what, e]) => [what, at(e)]), busy: [...kinds.map(([what]) => what), 'other'].map((what, k) => [what, busy[k] / 1000]),
+    return { moments: moments.map(([what, e]) => [what, e ? (e.ts - start) / 1000 : null]), busy: [...kinds.map(([what]) => what), 'other'].map((what, k) => [what, busy[k] / 1000]),
         total: total / 1000, span: (stands - start) / 1000, lazyCount: lazy.length };
 }
 
-// Each figure of the traces, the median over the loads traced ("—" where a page has no such moment).
+// Each figure of the traces, the median over the loads traced (null where a page has no such
+// moment).
 function medianTrace(traces) {
-    const middle = (values) => median(values);
-    const ms = (text) => Number.parseFloat(text);
     return {
         moments: traces[0].moments.map(([what], k) => {
-            const times = traces.map((t) => t.moments[k][1]).filter((when) => when !== '—').map(ms);
-            return [what, times.length ? `${middle(times).toFixed(0)} ms` : '—'];
+            const times = traces.map((t) => t.moments[k][1]).filter((when) => when !== null);
+            return [what, times.length ? median(times) : null];
         }),
-        busy: traces[0].busy.map(([what], k) => [what, middle(traces.map((t) => t.busy[k][1]))]),
-        total: middle(traces.map((t) => t.total)),
-        span: middle(traces.map((t) => t.span)),
-        lazyCount: middle(traces.map((t) => t.lazyCount)),
+        busy: traces[0].busy.map(([what], k) => [what, median(traces.map((t) => t.busy[k][1]))]),
+        total: median(traces.map((t) => t.total)),
+        span: median(traces.map((t) => t.span)),
+        lazyCount: median(traces.map((t) => t.lazyCount)),
     };
 }
 
@@ -278,14 +278,8 @@ await browser.close();
 await server.close();
 
 // "median (lower quartile–upper quartile)"
-const quartile = (values, q) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    const i = q * (sorted.length - 1);
-    const f = Math.floor(i);
-    return sorted[f] + (i - f) * ((sorted[f + 1] ?? sorted[f]) - sorted[f]);
-};
 const spread = (values, digits = 0, unit = ' ms') =>
-    `${quartile(values, 0.5).toFixed(digits)}${unit} (${quartile(values, 0.25).toFixed(digits)}–${quartile(values, 0.75).toFixed(digits)})`;
+    `${median(values).toFixed(digits)}${unit} (${quartile(values, 0.25).toFixed(digits)}–${quartile(values, 0.75).toFixed(digits)})`;
 console.log(`| figure (${runs} cold loads of each, in turns; median and quartiles) | site | floor | site / floor, load by load | target |`);
 console.log('|---|---|---|---|---|');
 for (const [latency, { site: siteLoads, floor: floorLoads }] of Object.entries(loads)) {
@@ -299,13 +293,13 @@ for (const [latency, { site: siteLoads, floor: floorLoads }] of Object.entries(l
 }
 console.log(`\nWhere the site's time goes: ${tracedRuns} traced cold loads of each from 127.0.0.1, in turns (tracing slows both; medians), from the navigation's start:\n`);
 console.log('| moment | site | floor |\n|---|---|---|');
+const moment = (ms) => (ms === null ? '—' : `${ms.toFixed(0)} ms`);
 for (const [k, [what, when]] of trace.moments.entries()) {
-    console.log(`| ${what} | ${when} | ${floorTrace.moments[k][1]} |`);
+    console.log(`| ${what} | ${moment(when)} | ${moment(floorTrace.moments[k][1])} |`);
 }
 console.log(`\nThe page's thread until the menu stood (${trace.span.toFixed(0)} ms on the site, ${floorTrace.span.toFixed(0)} ms on the floor; each row its own median):\n`);
 console.log('| busy with | site | floor |\n|---|---|---|');
 console.log(`| anything (its tasks) | ${trace.total.toFixed(1)} ms | ${floorTrace.total.toFixed(1)} ms |`);
-
 for (const [k, [what, ms]] of trace.busy.entries()) {
     console.log(`| ${what} | ${ms.toFixed(1)} ms | ${floorTrace.busy[k][1].toFixed(1)} ms |`);
 }
