@@ -647,6 +647,21 @@
         return Promise.allSettled([...cardFaces.values()].map((image) => image.decode()));
     }
 
+    // Runs once the next frame has been drawn: an intersection observer's first report comes in a
+    // task of its own after the frame that laid out what it watches (no timer, which a page's
+    // clock could hold back).
+    function afterNextFrame(then) {
+        if (typeof IntersectionObserver !== 'function') {
+            then();
+            return;
+        }
+        const observer = new IntersectionObserver(() => {
+            observer.disconnect();
+            then();
+        });
+        observer.observe(document.getElementById('stage'));
+    }
+
     function drawPanelsShowing(card) {
         for (const win of windows.values()) {
             for (const panel of win.panels.values()) {
@@ -910,9 +925,10 @@
         sizeStage();
         document.getElementById('stalled').remove();
         await startRun();
-        // The copy kept for offline use once the card faces are in: its worker starts and asks
-        // for every file, which would hold up the menu's first frame and the faces.
-        loadCardFaces().then(offline.keep);
+        // The card faces once the menu's first frame is out, and the copy kept for offline use
+        // once they are in: their decoding and the worker asking for every file would each hold
+        // up that frame. The demonstration shows its first card two seconds after the start.
+        afterNextFrame(() => loadCardFaces().then(offline.keep));
     }
 
     main().catch(showFailure);
