@@ -92,7 +92,7 @@ function menuStands() {
         const interactive = performance.now();
         const requests = 1 + performance.getEntriesByType('resource').length;
         requestAnimationFrame(() => requestAnimationFrame(() => {
-            window.menuTimes = { interactive, painted: performance.now(), requests };
+            console.log(`menu-times ${JSON.stringify({ interactive, painted: performance.now(), requests })}`);
         }));
     };
 }
@@ -114,13 +114,18 @@ async function coldLoad(url, watcher, latency, tracing = null) {
     if (tracing) {
         await browser.startTracing(page, { path: tracing, categories: traceCategories });
     }
+    // Told by the page in a console message: any wait or evaluation of the driver's own would
+    // put the driver's script into the page (tens of milliseconds of compiling) while the menu
+    // is being built, and the floor is done by the time the navigation returns.
+    const told = new Promise((resolve) => {
+        page.on('console', (message) => {
+            if (message.text().startsWith('menu-times ')) {
+                resolve(JSON.parse(message.text().slice('menu-times '.length)));
+            }
+        });
+    });
     await page.goto(url);
-    // Polled by the page itself: a wait of the driver's own would put its script into the page
-    // while the menu is being drawn.
-    const times = await page.evaluate(() => new Promise((resolve) => {
-        const check = () => (window.menuTimes ? resolve(window.menuTimes) : setTimeout(check, 10));
-        check();
-    }));
+    const times = await told;
     if (tracing) {
         await browser.stopTracing();
     }
