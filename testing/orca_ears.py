@@ -50,7 +50,7 @@ def said_since(mark):
     return said()[mark:]
 
 
-def wait_said(what, mark, test, seconds=5):
+def wait_said(what, mark, test, seconds=15):
     """The first utterance since the mark that passes the test, waiting up to the seconds."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:

@@ -25,6 +25,25 @@ check() {
         echo "FAILED: $what" >&2
     fi
 }
+# wait_until SECONDS COMMAND...: asks again every 50 ms until the command succeeds; fails once the
+# seconds have passed without it. Every step that depends on what the program does next waits so
+# for that state, however slowly a busy machine brings it.
+wait_until() {
+    local seconds="$1"
+    shift
+    local end=$((${EPOCHREALTIME//[.,]/} + seconds * 1000000))
+    until "$@"; do
+        ((${EPOCHREALTIME//[.,]/} < end)) || return 1
+        sleep 0.05
+    done
+}
+# check_soon DESCRIPTION COMMAND...: a check of a state the program reaches by itself a moment
+# after an input: the command has up to 15 s to succeed.
+check_soon() {
+    local what="$1"
+    shift
+    check "$what" wait_until 15 "$@"
+}
 # The closing line, and the script's status.
 report_checks() {
     echo "$passes passed, $failures failed"
@@ -35,21 +54,55 @@ report_checks() {
 start_virtual_desktop() {
     Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
     pids+=($!)
-    for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+    wait_until 15 test -s "$work/display" || { echo "Xvfb did not start" >&2; return 1; }
     export DISPLAY=":$(head -n 1 "$work/display")"
     openbox >/dev/null 2>&1 &
     pids+=($!)
-    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+    wait_until 15 eval 'wmctrl -m >/dev/null 2>&1' || { echo "openbox did not start" >&2; return 1; }
 }
 
-# window_titled TITLE: the id of the visible window with exactly that title, waiting up to 10 s.
+# visible_window_titled TITLE: prints the id of a visible window with exactly that title, if one
+# is there now.
+visible_window_titled() {
+    local id
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [[ -n "$id" ]] && echo "$id"
+}
+# window_titled TITLE: the id of the visible window with exactly that title, waiting up to 15 s.
 window_titled() {
-    local id=""
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-        [[ -n "$id" ]] && break
-        sleep 0.05
-    done
-    [[ -n "$id" ]] || { echo "no window titled $1" >&2; return 1; }
+    local id
+    id=$(wait_until 15 visible_window_titled "$1") || { echo "no window titled $1" >&2; return 1; }
     echo "$id"
+}
+# no_window_titled TITLE: no visible window has that title (now).
+no_window_titled() {
+    ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+}
+# ended PID: the process has ended (now).
+ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
+# --- what a window shows: its pixels, read from the X server --------------------------------
+# shoot ID: the window's pixels into $work/shot.png.
+shoot() {
+    [[ -n "$1" ]] && import -window "$1" "$work/shot.png" 2>/dev/null
+}
+# colours_in X Y W H: the colours of that area of the last shot, one #RRGGBB a line.
+colours_in() {
+    convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage -depth 8 -format %c histogram:info:- |
+        grep -o '#[0-9A-F]\{6\}' | sort -u
+}
+# shows ID COLOUR X Y W H: the window shows the colour (an extended regular expression, such as
+# '#FF0000|#000000') somewhere in that area of its client, now.
+shows() {
+    shoot "$1" && colours_in "$3" "$4" "$5" "$6" | grep -qxE "$2"
+}
+# shows_only ID COLOUR X Y W H: that area of the window is all the one colour, now.
+shows_only() {
+    shoot "$1" && [[ "$(colours_in "$3" "$4" "$5" "$6")" == "$2" ]]
+}
+# lacks ID COLOUR X Y W H: the window shows that area without the colour, now.
+lacks() {
+    shoot "$1" && ! colours_in "$3" "$4" "$5" "$6" | grep -qxE "$2"
 }

@@ -44,7 +44,7 @@ if [[ -n "$menu" ]]; then
     check "the window's class is the entry's" bash -c "xprop -id $menu WM_CLASS | grep -q '\"card-drill\"$'"
     xdotool mousemove --window "$menu" 564 136 click 1 # 終了する
 fi
-for _ in $(seq 40); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.05; done
+wait_until 15 ended "$program_pid" || kill "$program_pid" 2>/dev/null
 wait "$program_pid"
 status=$?
 check "the end button ends it with status 0 (got $status)" test "$status" -eq 0

@@ -34,7 +34,16 @@ def pump(seconds):
         time.sleep(0.02)
 
 
-def wait_for(what, find, seconds=10):
+def check_soon(what, ok, seconds=15):
+    """A check of a state the program reaches by itself a moment after an input: ok() has up to
+    the seconds to become true."""
+    end = time.monotonic() + seconds
+    while not ok() and time.monotonic() < end:
+        pump(0.1)
+    check(what, ok())
+
+
+def wait_for(what, find, seconds=15):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = find()
@@ -80,6 +89,32 @@ def window(title):
                 pyatspi.STATE_SHOWING):
             return node
     return None
+
+
+def focused(root):
+    """The node of the window that has the keyboard focus, or None."""
+    for node, _ in walk(root):
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return node
+    return None
+
+
+def all_taken(root):
+    """Returns once the program has taken every key sent before: Tab moves the focus, and the
+    program takes its keys in order. For a check of what did not happen (a key taken once, not
+    twice), which no waiting for a state can show."""
+
+    def name_of(node):
+        return None if node is None else (node.getRoleName(), node.name)
+
+    before = name_of(focused(root))
+    subprocess.run(["xdotool", "key", "Tab"], check=True)
+
+    def moved():
+        now = focused(root)
+        return now if now is not None and name_of(now) != before else None
+
+    wait_for("the focus moved on by Tab", moved)
 
 
 def click(node):

@@ -26,7 +26,7 @@ pids+=($!)
 export LISTENING="$work/listening"
 PYTHONPATH="$here/../../testing" /usr/bin/python3 "$here/$script" &
 reader_pid=$!
-for _ in $(seq 200); do [[ -e "$LISTENING" ]] && break; sleep 0.05; done
+wait_until 15 test -e "$LISTENING" || true
 
 # Qt speaks to AT-SPI when a screen reader is running; here the test is that reader.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
@@ -35,7 +35,7 @@ pids+=("$program_pid")
 
 status=0
 wait "$reader_pid" || status=$?
-for _ in $(seq 40); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.05; done
+wait_until 15 ended "$program_pid" || true
 if kill -0 "$program_pid" 2>/dev/null; then
     echo "FAILED: the program did not end after its end button" >&2
     status=1

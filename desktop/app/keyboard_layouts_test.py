@@ -8,12 +8,13 @@ a screen reader listens to the keys, which makes Qt pass them on later."""
 import os
 import subprocess
 import sys
+import time
 
 import pyatspi
 from Xlib import X, XK, display
 from Xlib.ext import xtest
 
-from atspi_kit import check, click, find, pump, report, wait_for, window
+from atspi_kit import check, check_soon, click, find, pump, report, wait_for, window
 from heard import written
 
 # A hand's pace between key events; far more than the program's "same moment" of a few ms.
@@ -74,10 +75,9 @@ def shown(drill, caption):
 
 
 def expect_shown(drill, caption, text, what):
-    """Waits a moment for the panel to show the text: the program takes the keys in order."""
-    for _ in range(30):
-        if shown(drill, caption) == text:
-            break
+    """Waits for the panel to show the text: the program takes the keys in order."""
+    end = time.monotonic() + 15
+    while shown(drill, caption) != text and time.monotonic() < end:
         pump(0.1)
     now = shown(drill, caption)
     check("%s: %s shows %r (it shows %r)" % (what, caption, text, now), now == text)
@@ -106,13 +106,13 @@ def type_every_answer_key(drill, layout):
     for enter, clear in (("KP_Enter", "BackSpace"), ("Return", "Delete")):
         keyboard.tap_named(enter)
         verdict = wait_for("a verdict after " + enter,
-                           lambda: find(drill, "label", starts="答えを判定 "), seconds=3)
+                           lambda: find(drill, "label", starts="答えを判定 "))
         check("%s, %s checks the answer (%s)" % (layout, enter, verdict.name),
               "間違いです" in verdict.name)
         keyboard.tap_named(clear)
         expect_shown(drill, "解答欄", "", "%s, %s clears the answer" % (layout, clear))
-        check("%s, %s clears the verdict" % (layout, clear),
-              find(drill, "label", "答えを判定") is not None)
+        check_soon("%s, %s clears the verdict" % (layout, clear),
+                   lambda: find(drill, "label", "答えを判定") is not None)
         keyboard.type(pad_answer, True)  # the wrong answer again, for the next Enter
     keyboard.tap_named("Delete")
     keyboard.tap_named("Num_Lock")

@@ -9,7 +9,7 @@ import time
 
 import pyatspi
 
-from atspi_kit import check, click, find, pump, report, wait_for, walk, window
+from atspi_kit import all_taken, check, check_soon, click, find, pump, report, wait_for, walk, window
 from heard import in_words, typed, written
 
 heard_changes = []
@@ -62,16 +62,15 @@ def main():
     check("problem number 1", find(drill, "label", "問題 1") is not None)
 
     key(*typed(answer))
-    check("answer panel reads " + str(answer),
-          find(drill, "label", "解答欄 " + in_words(answer))
-          is not None)
+    check_soon("answer panel reads " + str(answer),
+               lambda: find(drill, "label", "解答欄 " + in_words(answer)) is not None)
     heard_changes.clear()
     told.clear()
     key("Return")
     verdict = "答えを判定 正解です 次の問題に挑戦しよう"
-    check("verdict read from the tree", find(drill, "label", verdict) is not None)
-    check("count read from the tree", find(drill, "label", "正答数 1") is not None)
-    end = time.monotonic() + 3
+    check_soon("verdict read from the tree", lambda: find(drill, "label", verdict) is not None)
+    check_soon("count read from the tree", lambda: find(drill, "label", "正答数 1") is not None)
+    end = time.monotonic() + 15
     while (verdict not in heard_changes or not told) and time.monotonic() < end:
         pump(0.1)
     check("the verdict's name change was sent (heard: %s)" % heard_changes, verdict in heard_changes)
@@ -85,7 +84,7 @@ def main():
     subprocess.run(["xdotool", "keydown", "Return"], check=True)
     pump(2)
     subprocess.run(["xdotool", "keyup", "Return"], check=True)
-    pump(0.5)
+    all_taken(drill)
     count = find(drill, "label", starts="正答数 ")
     check("Enter held down checks once (%s)" % (count.name if count else "no count"),
           count is not None and count.name == "正答数 2")

@@ -52,13 +52,12 @@ notice=$(window_titled "card-drill: no Japanese font" || true)
 check "no Japanese font: a message says so over the menu" test -n "$notice"
 if [[ -n "$notice" ]]; then
     xdotool windowactivate --sync "$notice" key Return 2>/dev/null
-    for _ in $(seq 40); do xdotool search --onlyvisible --name "card-drill: no Japanese font" >/dev/null 2>&1 || break; sleep 0.05; done
-    check "no Japanese font: Return closes the message" bash -c "! xdotool search --onlyvisible --name 'card-drill: no Japanese font' >/dev/null 2>&1"
+    check_soon "no Japanese font: Return closes the message" no_window_titled "card-drill: no Japanese font"
 fi
 if [[ -n "$menu" ]]; then
     xdotool mousemove --window "$menu" 564 136 click 1 # 終了する
 fi
-for _ in $(seq 40); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.05; done
+wait_until 15 ended "$program_pid" || kill "$program_pid" 2>/dev/null
 wait "$program_pid"
 status=$?
 check "no Japanese font: the end button ends with status 0 (got $status)" test "$status" -eq 0
@@ -79,8 +78,7 @@ ends_from_its_end_button() { # NAME COMMAND...
     menu=$(window_titled "ミトランメニュー" || true)
     check "$name: the menu opens" test -n "$menu"
     [[ -n "$menu" ]] && xdotool mousemove --window "$menu" 564 136 click 1 # 終了する
-    for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-    kill "$pid" 2>/dev/null
+    wait_until 15 ended "$pid" || kill "$pid" 2>/dev/null
     wait "$pid"
     local status=$?
     check "$name: ends from its end button with status 0 (got $status)" test "$status" -eq 0
@@ -97,10 +95,14 @@ menu=$(window_titled "ミトランメニュー" || true)
 if [[ -n "$menu" ]]; then
     wmctrl -i -r "$menu" -b add,fullscreen
     wmctrl -i -r "$menu" -b add,maximized_vert,maximized_horz
-    sleep 0.5
-    check "full screen and maximised are refused ($(xprop -id "$menu" _NET_WM_STATE))" \
-        bash -c "! xprop -id $menu _NET_WM_STATE | grep -Eq 'FULLSCREEN|MAXIMIZED'"
-    check "the menu keeps its size" bash -c "xwininfo -id $menu | grep -q 'Width: 792' && xwininfo -id $menu | grep -q 'Height: 522'"
+    # The window manager takes its requests in order: once this last one shows, it has dealt
+    # with the two before it, and the program has been told of them.
+    wmctrl -i -r "$menu" -b add,above
+    wait_until 15 eval "xprop -id $menu _NET_WM_STATE | grep -q ABOVE"
+    check_soon "full screen and maximised are refused" \
+        eval "! xprop -id $menu _NET_WM_STATE | grep -Eq 'FULLSCREEN|MAXIMIZED'"
+    check_soon "the menu keeps its size" \
+        eval "xwininfo -id $menu | grep -q 'Width: 792' && xwininfo -id $menu | grep -q 'Height: 522'"
     xdotool mousemove --window "$menu" 564 136 click 1 # 終了する
 fi
 
@@ -125,22 +127,31 @@ whole_session() { # name, then the environment's command
         ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -o "$work/trace" -e trace=%file,%network,%ipc "$program" 2>"$work/session-stderr" &
     pids+=($!)
     local traced=$!
+    # Each step waits for what the one before it shows: a step taken early is lost (a click on the
+    # menu while the modal drill is still there is refused).
     menu=$(window_titled "ミトランメニュー" || true)
-    sleep 2.3 # the demonstration's first cards
+    wait_until 15 shows "$menu" "#FFFFFF" 100 260 90 130 # the demonstration's first card
     xdotool mousemove --window "$menu" 564 88 click 1 # 練習問題をする
     drill=$(window_titled "Form1" || true)
-    for at in "304 24" "92 460" "244 348" "440 288" "244 292"; do # start, 9, check, hint, CLS
+    local step
+    for step in "304 24;#000040;48 88 241 57" "92 460;#000080;10 194 34 53" \
+        "244 348;#FF0000|#0000FF;146 194 253 53" "440 288;#FF00FF;400 440 321 25"; do
+        IFS=';' read -r at colour area <<<"$step" # start, 9, check, hint: each shows its mark
         # shellcheck disable=SC2086
         xdotool mousemove --window "$drill" $at click 1
-        sleep 0.3
+        # shellcheck disable=SC2086
+        wait_until 15 shows "$drill" "$colour" $area
     done
+    xdotool mousemove --window "$drill" 244 292 click 1 # CLS（訂正）
+    wait_until 15 lacks "$drill" "#000080" 10 194 116 53
     wmctrl -i -c "$drill"
+    wait_until 15 no_window_titled "Form1"
     xdotool mousemove --window "$menu" 564 40 click 1 # 考え方の説明を見る
     page=$(window_titled "計算説明ページ" || true)
-    xdotool mousemove --window "$page" 296 96 click 1
-    sleep 0.3
-    xdotool mousemove --window "$page" 604 32 click 1
-    sleep 0.3
+    xdotool mousemove --window "$page" 296 96 click 1 # the first example
+    wait_until 15 shows "$page" "#008000" 48 176 305 81
+    xdotool mousemove --window "$page" 604 32 click 1 # メニューページに戻る
+    wait_until 15 no_window_titled "計算説明ページ"
     xdotool mousemove --window "$menu" 564 136 click 1 # 終了する
     wait "$traced"
     local status=$?
