@@ -84,7 +84,10 @@ test('screen readers get names, and hear the problem, the verdict and the count 
         .querySelector('.told').textContent !== '');
     assert.match(await told.textContent(), /^問題 1 問題の式 (プラス|マイナス).* 正答数 0$/);
     assert.match(await control(page, 'Form1', 'Picture2(0)').locator('.spoken').textContent(), /^問題の式 (プラス|マイナス)/);
-    await page.waitForTimeout(1100);
+    // A second of the page's clock: the clock panel shows it, and nothing more is told.
+    await page.clock.runFor(1100);
+    await page.waitForFunction(() => document.querySelector('#Form1').shadowRoot
+        .querySelector('[id="Picture7"]').getAttribute('data-lines') !== '[]');
     assert.match(await told.textContent(), /^問題 1 /);
     // Every button is a real button named by its caption.
     await drill.getByRole('button', { name: '答え合わせ', exact: true }).click();

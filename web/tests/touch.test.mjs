@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { control, engine, openSite, shown, siteAndBrowser } from './kit.mjs';
+import { click, control, engine, openSite, shown, siteAndBrowser } from './kit.mjs';
 
 const shared = siteAndBrowser();
 const DRILL = 'Form1';
@@ -83,5 +83,42 @@ test('a drag across the menu selects nothing', async () => {
     const selected = await page.evaluate(() => String(document.getSelection()));
     assert.equal(selected, '');
     assert.ok(still.equals(await page.screenshot({})), 'the drag changed what the screen shows');
+    await context.close();
+});
+
+// What a touch gesture does on a control is decided by the touch-action of the control and of every
+// element above it, its window's shadow host included: two quick taps zoom where all of them say
+// auto. Every control of every window must meet manipulation first on its way up (taps and two
+// fingers' zoom, no double-tap zoom), as this engine computes it. An emulator never double-tap-zooms,
+// so the taps above cannot show this.
+test('every control of every window takes two quick taps as two taps: touch-action manipulation', async () => {
+    const gestures = (page, window) => page.evaluate((id) => {
+        const host = document.getElementById(id);
+        return [...host.shadowRoot.querySelectorAll('[id]')].map((control) => {
+            let element = control;
+            while (element) {
+                const action = getComputedStyle(element).touchAction;
+                if (action !== 'auto') {
+                    return [control.id, action];
+                }
+                const root = element.getRootNode();
+                element = element.parentElement || (root instanceof ShadowRoot ? root.host : null);
+            }
+            return [control.id, 'auto'];
+        });
+    }, window);
+    const expectManipulation = async (page, window) => {
+        const found = await gestures(page, window);
+        assert.ok(found.length > 5, `${window}: only ${found.length} controls found`);
+        assert.deepEqual(found.filter(([, action]) => action !== 'manipulation'), [], window);
+    };
+    let { context, page } = await openSite(shared.browser, shared.server);
+    await expectManipulation(page, '初期メニュー');
+    await click(page, '初期メニュー', 'Command2'); // 練習問題をする
+    await expectManipulation(page, DRILL);
+    await context.close();
+    ({ context, page } = await openSite(shared.browser, shared.server));
+    await click(page, '初期メニュー', 'Command1'); // 考え方の説明を見る
+    await expectManipulation(page, '説明ページ');
     await context.close();
 });
