@@ -5,7 +5,6 @@ a standard problem are solved from the words alone."""
 import os
 import subprocess
 import sys
-import time
 
 from heard import in_words, typed, written
 from orca_ears import (check, key, no_symbol_names, quiet_for, report, said, said_since,
@@ -14,7 +13,7 @@ from orca_ears import (check, key, no_symbol_names, quiet_for, report, said, sai
 BROWSER = os.environ["BROWSER"]
 
 
-def press_and_hear(names, what, test, seconds=5):
+def press_and_hear(names, what, test, seconds=15):
     mark = len(said())
     key(*names)
     return wait_said(what, mark, test, seconds)
@@ -28,9 +27,6 @@ def solve(start_key):
     if problem is None:
         raise SystemExit(report())
     mark = len(said()) - 1
-    time.sleep(1.5)
-    check("the problem told once, no term again on its own: %s" % said_since(mark),
-          [l for l in said_since(mark) if l not in ("space", "return")] == [problem])
     expression = problem[len("問題 1 問題の式 "):].split(" 正答数")[0]
     answer = eval(written(expression))
     print("%s: heard %r, written %s = %d" % (BROWSER, problem, written(expression), answer))
@@ -41,6 +37,14 @@ def solve(start_key):
         heard = "解答欄 " + ("マイナス" if part == "-" else in_words(int(part)))
         press_and_hear(typed(wrong)[count - 1:count], "the typed answer " + part,
                        lambda l, heard=heard: l == heard)
+        if count == 1:
+            # Orca takes the page's words and the keys in order: whatever the start told, it
+            # told before the first key typed after it was heard.
+            told = said_since(mark)
+            told = told[:told.index(heard)] if heard in told else told
+            echoes = ("space", "return", "dash", "minus") + tuple("0123456789")
+            check("the problem told once, no term again on its own: %s" % told,
+                  [l for l in told if l not in echoes] == [problem])
     verdict = "答えを判定 間違いです 再入力せよ ヒント参照"
     press_and_hear(["Return"], "the verdict on a wrong answer", lambda l: l == verdict)
     press_and_hear(["Return"], "the same verdict on checking again", lambda l: l == verdict)
@@ -52,10 +56,10 @@ def solve(start_key):
 
 
 wait_said("the page loaded", 0, lambda l: "ミトランメニュー" in l, seconds=30)
-time.sleep(4)  # Orca reads the page through as it loads
+# Orca reads the page through as it loads; a key pressed before it has is taken by the reading.
 # The title, drawn on two lines, is heard whole.
-check("the menu's title heard whole",
-      any("トランプを用いてミトランをする" in line for line in said()))
+wait_said("the menu's title whole, as the page is read through", 0,
+          lambda l: "トランプを用いてミトランをする" in l, seconds=30)
 press_and_hear(["Tab"], "the drill's button", lambda l: l.startswith("練習問題をする"))
 mark = len(said())
 key("Return")
@@ -108,8 +112,8 @@ mark = len(said())
 key("Return")
 wait_said("the failure's title", mark, lambda l: "ミトランを始められませんでした" in l, seconds=15)
 wait_said("what to do, in words without punctuation named", mark,
-          lambda l: "必要なファイルを読み込めませんでした ページを読み込み直してください" in l, seconds=5)
-wait_said("the teacher's line naming the file", mark, lambda l: "card" in l and "wasm" in l, seconds=5)
+          lambda l: "必要なファイルを読み込めませんでした ページを読み込み直してください" in l)
+wait_said("the teacher's line naming the file", mark, lambda l: "card" in l and "wasm" in l)
 spoken = [line for line in said_since(mark) if any(name in line for name in ("テン", "マル", "カッコ"))]
 check("the failure heard without punctuation named: %s" % spoken, spoken == [])
 sys.exit(report())

@@ -45,7 +45,8 @@ chromium)
         --window-size=900,700 --test-type "$url" >"$work/browser.log" 2>&1 &
     ;;
 firefox)
-    # No welcome, update or telemetry page of its own beside the site.
+    # No welcome, update or telemetry page of its own beside the site, and no new tab made ready
+    # in the background: its "Finished loading New Tab" would take Orca away from the site.
     mkdir -p "$work/profile"
     cat >"$work/profile/user.js" <<'PREFS'
 user_pref("browser.aboutwelcome.enabled", false);
@@ -61,6 +62,8 @@ user_pref("network.captive-portal-service.enabled", false);
 user_pref("network.connectivity-service.enabled", false);
 user_pref("browser.safebrowsing.update.enabled", false);
 user_pref("extensions.update.enabled", false);
+user_pref("browser.newtab.preload", false);
+user_pref("browser.newtabpage.enabled", false);
 PREFS
     GNOME_ACCESSIBILITY=1 firefox-esr --no-remote --profile "$work/profile" --width 900 \
         --height 700 "$url" >"$work/browser.log" 2>&1 &
