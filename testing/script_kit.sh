@@ -56,9 +56,16 @@ start_virtual_desktop() {
     pids+=($!)
     wait_until 15 test -s "$work/display" || { echo "Xvfb did not start" >&2; return 1; }
     export DISPLAY=":$(head -n 1 "$work/display")"
-    openbox >/dev/null 2>&1 &
+    # The window manager once more if it is not up in time, with what it said each time.
+    start_window_manager || start_window_manager ||
+        { echo "openbox did not start" >&2; return 1; }
+}
+start_window_manager() {
+    openbox >"$work/openbox.log" 2>&1 &
     pids+=($!)
-    wait_until 15 eval 'wmctrl -m >/dev/null 2>&1' || { echo "openbox did not start" >&2; return 1; }
+    wait_until 15 eval 'wmctrl -m >/dev/null 2>&1' && return 0
+    echo "openbox is not up after 15 s; it said: $(cat "$work/openbox.log")" >&2
+    return 1
 }
 
 # visible_window_titled TITLE: prints the id of a visible window with exactly that title, if one

@@ -614,6 +614,7 @@
     }
 
     async function startRun() {
+        offline.untouched = false;
         if (await offline.takeUpdate()) {
             return; // the page loads again, as the new build
         }
@@ -625,7 +626,10 @@
         document.getElementById('stage').hidden = false;
         document.title = 'ミトランメニュー';
         core.start(); // the core opens the menu
+        offline.untouched = true;
     }
+    document.addEventListener('keydown', () => { offline.untouched = false; }, true);
+    document.addEventListener('pointerdown', () => { offline.untouched = false; }, true);
 
     // The card faces, asked for once the menu stands: it opens with none, and its first card
     // comes with a click or the demonstration's first tick. Kept in the page out of sight; a panel
@@ -755,12 +759,23 @@
 
     // ---- the copy kept for offline use, and a new build ----
 
+    // The longest a start waits for a new build to take over (see takeUpdate).
+    const HANDOVER_MS = 2000;
+    // What the page and the site's worker (sw.js) say to each other.
+    const TAKE_OVER = 'take-over';
+    const STAYING = 'staying'; // another tab of the site is open; else it answers 'taking-over'
+
     // A new build of the site waits until the menu starts again (after 終了, or at the next
     // load), and never replaces the one a pupil is working in.
     const offline = {
         registration: null,
         watched: new WeakSet(),
         supported: 'serviceWorker' in navigator && location.protocol.startsWith('http'),
+        // The new build has taken over this page (its worker now answers the page's requests).
+        handedOver: false,
+        // Nothing done since the menu's start: loading the page again loses no work.
+        untouched: false,
+        listening: false,
 
         async findUpdate() {
             if (!this.supported) {
@@ -799,27 +814,67 @@
                 installing?.addEventListener('statechange', announce);
             });
             announce();
+            // A handover that comes after the start stopped waiting for it: the page loads again
+            // as the new build where that loses nothing, or else at the next start of the menu.
+            if (!this.listening) {
+                this.listening = true;
+                navigator.serviceWorker.addEventListener('controllerchange', () => {
+                    this.handedOver = true;
+                    if (this.untouched) {
+                        location.reload();
+                    }
+                });
+            }
         },
 
         // At the start of the menu: where a new build waits and this is the site's only tab, it
         // takes over and the page loads again as the new build. Resolves true if it does.
+        //
+        // The start never waits on it for long. The waiting build takes over once the build in
+        // use has no page left, or has been asked to and has no work left; a page that came by a
+        // navigation while the one before it was still there (a reload, the same address again,
+        // Back) can be served by the build in use, and where that build's worker had already
+        // stopped when the new one was asked, Chromium was seen to keep the new one waiting for
+        // as long as that page stayed open. Past HANDOVER_MS the page goes on with the build it has;
+        // a handover that comes later loads the page again only where no work is lost (see
+        // watch), and a start that finds none asks again.
         takeUpdate() {
+            if (this.handedOver) {
+                location.reload();
+                return Promise.resolve(true);
+            }
             const waiting = this.registration && this.registration.waiting;
             if (!waiting || !navigator.serviceWorker.controller) {
                 return Promise.resolve(false);
             }
             return new Promise((resolve) => {
-                waiting.addEventListener('statechange', () => waiting.state === 'redundant' && resolve(false));
-                const answered = (event) => {
-                    if (event.data === 'taking-over' || event.data === 'staying') {
+                let settled = false;
+                const settle = (loading) => {
+                    if (!settled) {
+                        settled = true;
                         navigator.serviceWorker.removeEventListener('message', answered);
-                        resolve(event.data === 'taking-over');
+                        navigator.serviceWorker.removeEventListener('controllerchange', takenOver);
+                        resolve(loading);
                     }
                 };
+                const takenOver = () => {
+                    if (!settled) {
+                        settle(true);
+                        location.reload();
+                    }
+                };
+                const answered = (event) => {
+                    if (event.data === STAYING) {
+                        settle(false);
+                    }
+                    // Taking over: the controller changes, or the time runs out.
+                };
+                waiting.addEventListener('statechange', () => waiting.state === 'redundant' && settle(false));
                 navigator.serviceWorker.addEventListener('message', answered);
-                navigator.serviceWorker.addEventListener('controllerchange', () => location.reload(), { once: true });
+                navigator.serviceWorker.addEventListener('controllerchange', takenOver);
                 navigator.serviceWorker.startMessages();
-                waiting.postMessage('take-over');
+                waiting.postMessage(TAKE_OVER);
+                setTimeout(() => settle(false), HANDOVER_MS);
             });
         },
     };
@@ -921,7 +976,6 @@
         window.visualViewport?.addEventListener('resize', guarded(redrawIfSharper));
         watchDensity();
         document.getElementById('again').addEventListener('click', guarded(startRun));
-        document.getElementById('reload').addEventListener('click', () => location.reload());
         sizeStage();
         document.getElementById('stalled').remove();
         await startRun();
@@ -930,6 +984,15 @@
         // up that frame. The demonstration shows its first card two seconds after the start.
         afterNextFrame(() => loadCardFaces().then(offline.keep));
     }
+
+    // 読み込み直す on the failure screen: a new build that waits is asked to take over first, as
+    // the build in use may be what failed.
+    document.getElementById('reload').addEventListener('click', async () => {
+        await offline.findUpdate().catch(() => {});
+        if (!(await offline.takeUpdate())) {
+            location.reload();
+        }
+    });
 
     main().catch(showFailure);
 })();

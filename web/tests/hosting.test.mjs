@@ -9,6 +9,7 @@ import { appendFile, cp, mkdtemp, readFile, readdir, rm, writeFile } from 'node:
 import { createHash } from 'node:crypto';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
+import { chromium } from 'playwright-core';
 import { engine, expectAccessible, launch, root, serve, site } from './kit.mjs';
 
 const workerEngines = ['chromium', 'firefox'];
@@ -219,6 +220,138 @@ test('with another tab of the site open, a new build waits and the run goes on',
         await done();
     }
 });
+
+// A new build waiting while the page of the old one comes again, in a fresh profile each round:
+// Chromium's own profile with its back-forward cache, as a pupil's browser runs, or a new Firefox
+// context. Whichever build it is, the menu stands within a few seconds; once settled (the menu
+// started again where the old build still runs), every file offline is the new build's.
+const ROUNDS = 3;
+
+async function freshProfile() {
+    if (engine !== 'chromium') {
+        const context = await browser.newContext({ viewport: { width: 900, height: 700 } });
+        return { context, close: () => context.close() };
+    }
+    const profile = await mkdtemp(join(scratch, 'profile-'));
+    const context = await chromium.launchPersistentContext(profile, {
+        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+        viewport: { width: 900, height: 700 },
+        ignoreDefaultArgs: ['--disable-back-forward-cache'],
+        args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    });
+    return { context, close: () => context.close() };
+}
+
+// Asked of the page itself: Playwright's Firefox driver takes a page that comes back from the
+// back-forward cache for a navigation that never finishes, and its locators wait on it.
+async function menuStandsSoon(page) {
+    const end = Date.now() + 8_000;
+    for (;;) {
+        const stands = await page.evaluate(() => document.readyState === 'complete' &&
+            document.querySelector('#初期メニュー')?.shadowRoot?.querySelector('[id="Command1"]') != null)
+            .catch(() => false); // the page was loading again
+        if (stands) {
+            return;
+        }
+        assert.ok(Date.now() < end, 'the menu did not stand within 8 s');
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+}
+
+// Settled: the site's page closed and opened again in the same profile, as a pupil comes back to
+// it, until the new build runs (a browser takes a waiting build at the latest once none of the
+// site's pages is left).
+async function settle(context, page, url, mark) {
+    for (let tries = 0; tries < 3 && await buildOf(page) !== mark; ++tries) {
+        await page.close();
+        page = await context.newPage();
+        await page.goto(url);
+        await menuStandsSoon(page);
+    }
+    assert.equal(await buildOf(page), mark, 'the new build never took over');
+    return page;
+}
+
+// The copy of the build in use loses its module: a broken one in its place, so its start fails.
+async function breakTheBuildInUse(page, mark) {
+    await page.evaluate(async (wanted) => {
+        for (const name of await caches.keys()) {
+            const copy = await caches.open(name);
+            const index = await copy.match('index.html');
+            if (index && (await index.text()).includes(`content="${wanted}"`)) {
+                await copy.put('card-drill.wasm', new Response('not a module', {
+                    headers: { 'Content-Type': 'application/wasm' },
+                }));
+            }
+        }
+    }, mark);
+}
+
+const whileWaiting = [
+    { what: 'the page loaded again', come: (page) => page.reload() },
+    { what: 'the same address opened again', come: (page) => page.goto(page.url()) },
+    {
+        what: 'Back from the worksheet',
+        come: async (page) => {
+            await page.goto(new URL('worksheet.html', await page.evaluate(() => location.href)).href);
+            // As the browser's Back button goes: a page kept whole in the back-forward cache
+            // comes back without a load, which the drivers' own goBack waits for in vain.
+            await page.evaluate(() => history.back());
+        },
+    },
+    {
+        what: 'one of two tabs loaded again (the new build waits for the other)',
+        before: async (page, context) => {
+            const other = await context.newPage();
+            await other.goto(page.url());
+            await menuStands(other);
+            return async () => other.close();
+        },
+        come: (page) => page.reload(),
+    },
+    {
+        what: "読み込み直す on the failure screen",
+        // The build in use fails to start before the new one comes.
+        before: async (page, context, server, first) => {
+            await breakTheBuildInUse(page, first);
+            await page.reload();
+            await page.locator('#failed').waitFor();
+        },
+        come: (page) => page.locator('#reload').click(),
+        fromFailure: true,
+    },
+];
+
+for (const way of whileWaiting) {
+    test(`${way.what} while a new build waits: the menu stands, and the new build comes whole`, { skip: skipWorker, timeout: 240_000 }, async () => {
+        for (let round = 0; round < ROUNDS; ++round) {
+            const first = await buildNamed(`first-${round}`);
+            const next = await buildNamed(`next-${round}`);
+            const server = await serve({ mounts: { '/': first }, headers: { 'Cache-Control': 'max-age=600' } });
+            const { context, close } = await freshProfile();
+            try {
+                const page = context.pages()[0] ?? await context.newPage();
+                await page.goto(server.url);
+                await loadAndKeep(page);
+                const afterwards = await way.before?.(page, context, server, `first-${round}`);
+                server.host.mounts['/'] = next;
+                assert.equal(await lookForUpdate(page), 'installed', `round ${round}`);
+                if (!way.fromFailure) {
+                    await page.locator('#update').waitFor();
+                }
+                await way.come(page);
+                await menuStandsSoon(page);
+                await afterwards?.();
+                const settled = await settle(context, page, server.url, `next-${round}`);
+                await expectWholeOffline(context, settled, next);
+            } finally {
+                await close();
+                await server.close();
+            }
+        }
+    });
+}
 
 test('over plain http on a school\'s own name the whole drill works, without an offline copy', { skip: skipWorker, timeout: 120_000 }, async () => {
     const named = await launch({ nameHere: 'drill.school.test' });
