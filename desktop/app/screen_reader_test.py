@@ -89,6 +89,7 @@ def main():
     check("Enter held down checks once (%s)" % (count.name if count else "no count"),
           count is not None and count.name == "正答数 2")
     key("Escape")
+    all_taken(drill)  # the key after it has been taken: so has Escape
     check("Escape leaves the drill open", window("練習問題") is not None)
     print("problem: %s = %d" % (expression, answer))
     print_tree(drill)
