@@ -63,6 +63,22 @@ def wait_said(what, mark, test, seconds=15):
     return None
 
 
+def settled(silence=1.5, seconds=30):
+    """Waits until Orca has said nothing new for the silence: it has finished what it was saying
+    (a page read through as it loads). A key pressed while Orca reads moves from where the
+    reading has got to, not from the focus."""
+    end = time.monotonic() + seconds
+    count, since = len(said()), time.monotonic()
+    while time.monotonic() < end:
+        time.sleep(0.05)
+        now = len(said())
+        if now != count:
+            count, since = now, time.monotonic()
+        elif time.monotonic() - since >= silence:
+            return True
+    return False
+
+
 def quiet_for(seconds, what):
     mark = len(said())
     time.sleep(seconds)

@@ -8,7 +8,7 @@ import sys
 
 from heard import in_words, typed, written
 from orca_ears import (check, key, no_symbol_names, quiet_for, report, said, said_since,
-                       wait_said)
+                       settled, wait_said)
 
 BROWSER = os.environ["BROWSER"]
 
@@ -60,6 +60,7 @@ wait_said("the page loaded", 0, lambda l: "ミトランメニュー" in l, secon
 # The title, drawn on two lines, is heard whole.
 wait_said("the menu's title whole, as the page is read through", 0,
           lambda l: "トランプを用いてミトランをする" in l, seconds=30)
+settled(silence=2)  # the page read through to its end: the first Tab moves from the focus
 press_and_hear(["Tab"], "the drill's button", lambda l: l.startswith("練習問題をする"))
 mark = len(said())
 key("Return")
