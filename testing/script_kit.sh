@@ -8,7 +8,8 @@ pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
-    rm -rf "$work"
+    # A browser's helper processes may write into its profile for a moment after it has ended.
+    wait_until 10 rm -rf "$work" 2>/dev/null || rm -rf "$work" || true
 }
 trap cleanup EXIT
 
