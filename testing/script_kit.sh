@@ -84,7 +84,7 @@ window_titled() {
 }
 # no_window_titled TITLE: no visible window has that title (now).
 no_window_titled() {
-    ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+    ! visible_window_titled "$1" >/dev/null
 }
 # ended PID: the process has ended (now).
 ended() {

@@ -775,7 +775,6 @@
         handedOver: false,
         // Nothing done since the menu's start: loading the page again loses no work.
         untouched: false,
-        listening: false,
 
         async findUpdate() {
             if (!this.supported) {
@@ -814,17 +813,6 @@
                 installing?.addEventListener('statechange', announce);
             });
             announce();
-            // A handover that comes after the start stopped waiting for it: the page loads again
-            // as the new build where that loses nothing, or else at the next start of the menu.
-            if (!this.listening) {
-                this.listening = true;
-                navigator.serviceWorker.addEventListener('controllerchange', () => {
-                    this.handedOver = true;
-                    if (this.untouched) {
-                        location.reload();
-                    }
-                });
-            }
         },
 
         // At the start of the menu: where a new build waits and this is the site's only tab, it
@@ -836,8 +824,8 @@
         // Back) can be served by the build in use, and where that build's worker had already
         // stopped when the new one was asked, Chromium was seen to keep the new one waiting for
         // as long as that page stayed open. Past HANDOVER_MS the page goes on with the build it has;
-        // a handover that comes later loads the page again only where no work is lost (see
-        // watch), and a start that finds none asks again.
+        // a handover that comes later loads the page again only where no work is lost (see the
+        // controllerchange listener below), and a start that finds none asks again.
         takeUpdate() {
             if (this.handedOver) {
                 location.reload();
@@ -878,6 +866,17 @@
             });
         },
     };
+
+    // A handover that comes after the start stopped waiting for it: the page loads again as the
+    // new build where that loses nothing, or else at the next start of the menu.
+    if (offline.supported) {
+        navigator.serviceWorker.addEventListener('controllerchange', () => {
+            offline.handedOver = true;
+            if (offline.untouched) {
+                location.reload();
+            }
+        });
+    }
 
     // Fetched whole, or a failure that names the file.
     async function fetchOk(url) {

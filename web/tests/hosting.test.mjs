@@ -10,7 +10,7 @@ import { createHash } from 'node:crypto';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { chromium } from 'playwright-core';
-import { engine, expectAccessible, launch, root, serve, site } from './kit.mjs';
+import { chromiumArgs, chromiumPath, engine, expectAccessible, launch, root, serve, site } from './kit.mjs';
 
 const workerEngines = ['chromium', 'firefox'];
 // In WebKit the test's server puts its clock into the page, which then no longer matches the
@@ -223,24 +223,19 @@ test('with another tab of the site open, a new build waits and the run goes on',
 
 // A new build waiting while the page of the old one comes again, in a fresh profile each round:
 // Chromium's own profile with its back-forward cache, as a pupil's browser runs, or a new Firefox
-// context. Whichever build it is, the menu stands within a few seconds; once settled (the menu
-// started again where the old build still runs), every file offline is the new build's.
+// context. Whichever build it is, the menu stands within a few seconds; once settled (see settle),
+// every file offline is the new build's.
 const ROUNDS = 3;
 
 async function freshProfile() {
+    const viewport = { width: 900, height: 700 };
     if (engine !== 'chromium') {
-        const context = await browser.newContext({ viewport: { width: 900, height: 700 } });
-        return { context, close: () => context.close() };
+        return browser.newContext({ viewport });
     }
-    const profile = await mkdtemp(join(scratch, 'profile-'));
-    const context = await chromium.launchPersistentContext(profile, {
-        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-        viewport: { width: 900, height: 700 },
+    return chromium.launchPersistentContext(await mkdtemp(join(scratch, 'profile-')), {
+        executablePath: chromiumPath, viewport, args: chromiumArgs,
         ignoreDefaultArgs: ['--disable-back-forward-cache'],
-        args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
     });
-    return { context, close: () => context.close() };
 }
 
 // Asked of the page itself: Playwright's Firefox driver takes a page that comes back from the
@@ -313,7 +308,7 @@ const whileWaiting = [
     {
         what: "読み込み直す on the failure screen",
         // The build in use fails to start before the new one comes.
-        before: async (page, context, server, first) => {
+        before: async (page, context, first) => {
             await breakTheBuildInUse(page, first);
             await page.reload();
             await page.locator('#failed').waitFor();
@@ -329,12 +324,12 @@ for (const way of whileWaiting) {
             const first = await buildNamed(`first-${round}`);
             const next = await buildNamed(`next-${round}`);
             const server = await serve({ mounts: { '/': first }, headers: { 'Cache-Control': 'max-age=600' } });
-            const { context, close } = await freshProfile();
+            const context = await freshProfile();
             try {
                 const page = context.pages()[0] ?? await context.newPage();
                 await page.goto(server.url);
                 await loadAndKeep(page);
-                const afterwards = await way.before?.(page, context, server, `first-${round}`);
+                const afterwards = await way.before?.(page, context, `first-${round}`);
                 server.host.mounts['/'] = next;
                 assert.equal(await lookForUpdate(page), 'installed', `round ${round}`);
                 if (!way.fromFailure) {
@@ -346,7 +341,7 @@ for (const way of whileWaiting) {
                 const settled = await settle(context, page, server.url, `next-${round}`);
                 await expectWholeOffline(context, settled, next);
             } finally {
-                await close();
+                await context.close();
                 await server.close();
             }
         }

@@ -104,6 +104,14 @@ function answerMediaFeaturesForFirefox() {
     };
 }
 
+// Debian's Chromium, asking for nothing beyond this machine.
+export const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
+export const chromiumArgs = [
+    '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--font-render-hinting=none',
+];
+
 // nameHere: a host name, other than localhost, that this browser finds on this machine, as a
 // school's intranet name (Chromium and Firefox).
 // contrastTheme: Firefox started with a dark contrast theme of its own colours, as a pupil sets one
@@ -133,13 +141,8 @@ export async function launch({ nameHere = null, contrastTheme = false, as = engi
         });
     }
     return chromium.launch({
-        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-        args: [
-            '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-            '--disable-background-networking', '--disable-component-update', '--disable-sync',
-            '--font-render-hinting=none',
-            ...(nameHere ? [`--host-resolver-rules=MAP ${nameHere} 127.0.0.1`] : []),
-        ],
+        executablePath: chromiumPath,
+        args: [...chromiumArgs, ...(nameHere ? [`--host-resolver-rules=MAP ${nameHere} 127.0.0.1`] : [])],
     });
 }
 
