@@ -16,4 +16,13 @@ const ControlRow& rowNamed(const WindowLayout& window, std::string_view name) {
     std::abort();
 }
 
+bool hasButton(const WindowLayout& window, std::string_view name) {
+    for (const ControlRow& row : window.controls) {
+        if (name == row.name) {
+            return row.kind == Kind::Button;
+        }
+    }
+    return false;
+}
+
 } // namespace layout

@@ -93,6 +93,9 @@ struct WindowLayout {
 // The row of that name; a missing name is a fault in the program, not in its input.
 const ControlRow& rowNamed(const WindowLayout& window, std::string_view name);
 
+// Whether the window has a button of that name: input from outside names one.
+bool hasButton(const WindowLayout& window, std::string_view name);
+
 // The font a control prints in: its own, or the window's where it has none.
 inline Font fontOf(const WindowLayout& window, const ControlRow& row) {
     return row.font.points > 0 ? row.font : window.font;
