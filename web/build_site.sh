@@ -10,6 +10,8 @@ rm -rf "$site"
 mkdir -p "$site/cards"
 
 cp "$root"/web/site/{index.html,face.js,worksheet.html,worksheet.js,manifest.webmanifest} "$site/"
+mkdir -p "$site/face"
+cp "$root"/web/site/face/*.js "$site/face/"
 # The style sheets with the prefixes that the browsers on web/style's list still need.
 if [[ ! -d "$root/web/style/node_modules/autoprefixer" ]] || ! (cd "$root/web/style" && npm ls --silent >/dev/null 2>&1); then
     (cd "$root/web/style" && npm ci --no-audit --no-fund)

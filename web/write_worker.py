@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the site's service worker: the worker's source with the list of every file of the build,
 each with its revision and its Subresource Integrity digest, as precaching lists are written
-({url, revision, integrity}), and the build's name, made from that list.
+({url, revision, integrity}), the build's name, made from that list, and the names of the messages
+the page and the worker say to each other, as the page's face/messages.js (beside the template)
+has them.
 
     write_worker.py SITE TEMPLATE
 
@@ -10,6 +12,7 @@ Every file in SITE but the worker itself goes on the list; the worker goes to SI
 import base64
 import hashlib
 import json
+import re
 import sys
 from pathlib import Path
 
@@ -31,13 +34,23 @@ def precache_list(site: Path) -> list[dict]:
     return entries
 
 
+def messages(module: Path) -> str:
+    """The object of `export const MESSAGES = {...};`, written as a JSON object."""
+    found = re.search(r"export const MESSAGES = (\{.*?\});", module.read_text(encoding="utf-8"), re.S)
+    if not found:
+        sys.exit(f"{module}: no MESSAGES")
+    pairs = re.findall(r"(\w+): '([^']*)'", found.group(1))
+    return json.dumps(dict(pairs), separators=(",", ":"), ensure_ascii=False)
+
+
 def main() -> None:
     site, template = Path(sys.argv[1]), Path(sys.argv[2])
     entries = precache_list(site)
     listed = json.dumps(entries, separators=(",", ":"))
     build = hashlib.sha256(listed.encode("utf-8")).hexdigest()[:16]
     worker = template.read_text(encoding="utf-8")
-    for mark, value in (("@BUILD@", build), ("@PRECACHE@", listed)):
+    names = messages(template.parent / "face" / "messages.js")
+    for mark, value in (("@BUILD@", build), ("@PRECACHE@", listed), ("@MESSAGES@", names)):
         if mark not in worker:
             sys.exit(f"{template}: no {mark} to fill in")
         worker = worker.replace(mark, value)

@@ -119,12 +119,18 @@ std::vector<std::string> breakLines(std::string_view text, double width,
     return lines;
 }
 
+int captionWidth(const layout::ControlRow& row) {
+    constexpr int buttonFaceInset = 2;
+    return row.kind == layout::Kind::Button ? row.place.width - 2 * buttonFaceInset
+                                            : row.place.width;
+}
+
 std::vector<std::string> captionLines(const layout::ControlRow& row, const layout::Font& font,
                                       const TextMeasure& measure) {
     const std::string_view caption = row.caption;
     const auto advance = [&](std::string_view text) { return measure.advance(font, text); };
     if (row.kind == layout::Kind::Button) {
-        const double face = row.place.width - 4;
+        const double face = captionWidth(row);
         if (advance(caption) <= face) {
             return {std::string(caption)};
         }

@@ -20,6 +20,10 @@ namespace panels {
 std::vector<std::string> breakLines(std::string_view text, double width,
                                     const std::function<double(std::string_view)>& advance);
 
+// The width a control's caption fits in: a button's face, 2 px in from each side; else the
+// control's width.
+int captionWidth(const layout::ControlRow& row);
+
 // The lines a control shows its caption in: a button's caption wraps within the button's face
 // (2 px in from each side) when it is wider than that; a label's where its row says it wraps.
 std::vector<std::string> captionLines(const layout::ControlRow& row, const layout::Font& font,

@@ -14,9 +14,13 @@ layout::Rgb Panel::background() const {
     return row_.back.rgb.value_or(0xFFFFFF);
 }
 
+layout::Rect innerRectOf(const layout::ControlRow& row) {
+    const int inset = row.border == layout::Border::Sunken ? layout::sunkenBorderWidth : 0;
+    return {inset, inset, row.place.width - 2 * inset, row.place.height - 2 * inset};
+}
+
 layout::Rect Panel::innerRect() const {
-    const int inset = row_.border == layout::Border::Sunken ? layout::sunkenBorderWidth : 0;
-    return {inset, inset, row_.place.width - 2 * inset, row_.place.height - 2 * inset};
+    return innerRectOf(row_);
 }
 
 void Panel::clear() {

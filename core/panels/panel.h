@@ -99,6 +99,9 @@ class Panel {
     unsigned long spokenRevision_ = 0;
 };
 
+// The area inside a panel's border, from its top-left.
+layout::Rect innerRectOf(const layout::ControlRow& row);
+
 // Runs of blanks, ideographic ones too, as one blank, and none at either end: text as a screen
 // reader should hear it.
 std::string simplified(std::string_view text);

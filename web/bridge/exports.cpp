@@ -1,26 +1,39 @@
 // The page's way into the core: a few C functions, each taking and giving UTF-8 text.
-#include "core/drill/drill_layout.h"
 #include "core/drill/keyboard.h"
-#include "core/explanation/explanation_layout.h"
-#include "core/menu/menu.h"
-#include "core/menu/menu_layout.h"
 #include "core/panels/colours.h"
+#include "core/rules/random_draw.h"
+#include "core/session/session.h"
+#include "core/session/stage.h"
 #include "core/worksheet/worksheet.h"
 #include "web/bridge/browser_world.h"
 #include "web/bridge/json_writer.h"
 #include "web/bridge/layout_json.h"
-#include "web/bridge/program.h"
+#include "web/bridge/reply_json.h"
 
-#include <array>
 #include <emscripten.h>
 #include <emscripten/console.h>
 #include <memory>
 #include <string>
 #include <string_view>
 
+// The flags of an input, as bits.
+enum : int {
+    cd_byKeyboard = 1,  // the pupil's last input was a key
+    cd_withCommand = 2, // Control, Alt or Meta held
+    cd_autoRepeat = 4,  // sent again while the key is held down
+    cd_numberPad = 8,   // the key is on the number pad
+};
+
 namespace {
 
-std::unique_ptr<web::Program> program;
+// The run in the page, with the one random sequence and the clock it is handed.
+struct Run {
+    chance::MersenneSequence random;
+    web::BrowserTimeOfDay timeOfDay;
+    web::BrowserTextMeasure measure;
+    session::Session session{random, timeOfDay, measure};
+};
+std::unique_ptr<Run> run;
 
 // The text handed to the page: valid until the next call that hands one.
 const char* handOver(std::string text) {
@@ -29,25 +42,13 @@ const char* handOver(std::string text) {
     return kept.c_str();
 }
 
-const std::array<const layout::WindowLayout*, 3> layouts{&menu::menuWindow, &drill::drillWindow,
-                                                         &explanation::explanationWindow};
-
 const layout::WindowLayout* layoutNamed(std::string_view name) {
-    for (const layout::WindowLayout* layout : layouts) {
-        if (name == layout->name) {
-            return layout;
+    for (const session::WindowPlace& place : session::windowPlaces()) {
+        if (name == place.window->name) {
+            return place.window;
         }
     }
     return nullptr;
-}
-
-bool isButtonOf(const layout::WindowLayout& window, std::string_view name) {
-    for (const layout::ControlRow& row : window.controls) {
-        if (name == row.name) {
-            return row.kind == layout::Kind::Button;
-        }
-    }
-    return false;
 }
 
 // The start of a text, for a message: never more than a few dozen bytes of whatever was passed.
@@ -69,32 +70,76 @@ void refuse(const char* call, const std::string& why) {
 }
 
 // The window of that name, or nullptr after saying so.
-const layout::WindowLayout* knownWindow(const char* call, const char* name) {
-    const layout::WindowLayout* layout = name ? layoutNamed(name) : nullptr;
+const layout::WindowLayout* knownWindow(const char* call, std::string_view name) {
+    const layout::WindowLayout* layout = layoutNamed(name);
     if (!layout) {
-        refuse(call, "no window \"" + shortened(name ? name : "") + "\"");
+        refuse(call, "no window \"" + shortened(name) + "\"");
     }
     return layout;
 }
 
-drill::KeyPress::Named namedKey(const std::string& name) {
+// A key as the page's keyboard event names it (KeyboardEvent.key), Enter of the number pad apart.
+// No time: the browsers tell a key the system repeats as repeated, never as let go and pressed
+// again, so that a key let go and pressed at once (as a script may) is two presses.
+drill::KeyPress keyPress(std::string_view key, std::string_view text, unsigned code, int flags) {
     using Named = drill::KeyPress::Named;
-    if (name == "Backspace") {
-        return Named::Backspace;
+    Named named = Named::Other;
+    if (key == "Backspace") {
+        named = Named::Backspace;
+    } else if (key == "Delete") {
+        named = Named::Delete;
+    } else if (key == "Enter") {
+        named = (flags & cd_numberPad) ? Named::Enter : Named::Return;
+    } else if (key == "Escape") {
+        named = Named::Escape;
     }
-    if (name == "Delete") {
-        return Named::Delete;
+    return {
+        .named = named,
+        // A key types one character at most (four bytes of UTF-8); anything longer is no key's.
+        .text = text.size() <= 4 ? std::string(text) : std::string(),
+        .code = code,
+        .withCommand = (flags & cd_withCommand) != 0,
+        .autoRepeat = (flags & cd_autoRepeat) != 0,
+    };
+}
+
+session::Reply input(std::string_view kind, const char* windowName, std::string_view name,
+                     std::string_view text, unsigned code, int flags) {
+    session::Session& session = run->session;
+    const session::Device by =
+        (flags & cd_byKeyboard) ? session::Device::Keyboard : session::Device::Pointer;
+    if (kind == "keydown") {
+        return session.keyDown(keyPress(name, text, code, flags));
     }
-    if (name == "Return") {
-        return Named::Return;
+    if (kind == "keyup") {
+        return session.keyUp(keyPress(name, text, code, flags));
     }
-    if (name == "Enter") {
-        return Named::Enter;
+    if (kind == "blur") {
+        return session.focusLost();
     }
-    if (name == "Escape") {
-        return Named::Escape;
+    const std::string_view windowText = windowName ? windowName : "";
+    const layout::WindowLayout* window = nullptr;
+    if (kind == "press" || kind == "close" || kind == "tick") {
+        window = knownWindow("cd_input", windowText);
+        if (!window) {
+            return {};
+        }
     }
-    return Named::Other;
+    if (kind == "press") {
+        if (!layout::hasButton(*window, name)) {
+            refuse("cd_input", "no button \"" + shortened(name) + "\" in " + window->name);
+            return {};
+        }
+        return session.press(window->name, name, by);
+    }
+    if (kind == "close") {
+        return session.closeBox(window->name, by);
+    }
+    if (kind == "tick") {
+        return session.tick(window->name);
+    }
+    refuse("cd_input", "no input \"" + shortened(kind) + "\"");
+    return {};
 }
 
 } // namespace
@@ -102,91 +147,36 @@ drill::KeyPress::Named namedKey(const std::string& name) {
 extern "C" {
 
 // A new run: the menu, with nothing shown until its first tick. Call once the font has loaded.
-// A start in the middle of a run closes the run's windows first.
-EMSCRIPTEN_KEEPALIVE void cd_start() {
-    if (program) {
-        program->closeAll();
+// A start in the middle of a run closes the run's windows first. Gives the effects to perform,
+// as cd_input does, and the size of the stage that holds the windows.
+EMSCRIPTEN_KEEPALIVE const char* cd_start(int flags) {
+    if (!run) {
+        run = std::make_unique<Run>();
     }
-    program.reset();
-    program = std::make_unique<web::Program>();
-    program->begin();
+    const session::Reply reply = run->session.start(
+        (flags & cd_byKeyboard) ? session::Device::Keyboard : session::Device::Pointer);
+    return handOver(web::replyJson(reply, run->session, true));
+}
+
+// One input of the pupil's or of a timer: kind "press" (window, name: the button), "close"
+// (window: its close box), "tick" (window), "keydown" and "keyup" (name: KeyboardEvent.key, text:
+// the character typed, code: the physical key, 0 where unknown) or "blur"
+// (the page lost the keyboard). Gives the effects to perform, as JSON (see reply_json.h).
+EMSCRIPTEN_KEEPALIVE const char* cd_input(const char* kind, const char* window, const char* name,
+                                          const char* text, unsigned code, int flags) {
+    if (!run) {
+        refuse("cd_input", "no run started");
+        return handOver(R"({"taken":false,"effects":[]})");
+    }
+    const session::Reply reply =
+        input(kind ? kind : "", window, name ? name : "", text ? text : "", code, flags);
+    return handOver(web::replyJson(reply, run->session));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* cd_layout(const char* window) {
-    const layout::WindowLayout* layout = knownWindow("cd_layout", window);
+    const layout::WindowLayout* layout = knownWindow("cd_layout", window ? window : "");
     static const web::BrowserTextMeasure measure;
     return handOver(layout ? web::layoutJson(*layout, measure) : "null");
-}
-
-// How often each window's timer ticks, in milliseconds: the menu's demonstration, the drill's
-// clock.
-EMSCRIPTEN_KEEPALIVE int cd_interval(const char* window) {
-    if (!knownWindow("cd_interval", window)) {
-        return 0;
-    }
-    const std::string name = window;
-    if (name == menu::menuWindow.name) {
-        return menu::Menu::demoIntervalMs;
-    }
-    if (name == drill::drillWindow.name) {
-        return drill::Drill::clockIntervalMs;
-    }
-    return 0;
-}
-
-EMSCRIPTEN_KEEPALIVE void cd_press(const char* window, const char* button) {
-    const layout::WindowLayout* layout = knownWindow("cd_press", window);
-    if (!layout) {
-        return;
-    }
-    if (!button || !isButtonOf(*layout, button)) {
-        refuse("cd_press",
-               "no button \"" + shortened(button ? button : "") + "\" in " + layout->name);
-        return;
-    }
-    if (program) {
-        program->press(window, button);
-    }
-}
-
-EMSCRIPTEN_KEEPALIVE void cd_tick(const char* window) {
-    if (program && knownWindow("cd_tick", window)) {
-        program->tick(window);
-    }
-}
-
-EMSCRIPTEN_KEEPALIVE void cd_close(const char* window) {
-    if (program && knownWindow("cd_close", window)) {
-        program->close(window);
-    }
-}
-
-EMSCRIPTEN_KEEPALIVE const char* cd_changes() {
-    return handOver(program ? program->takeChanges() : "[]");
-}
-
-EMSCRIPTEN_KEEPALIVE const char* cd_told() {
-    return handOver(program ? program->takeTold() : "[]");
-}
-
-// What the drill makes of a key: {"button": name or null, "taken": whether it used the key}.
-EMSCRIPTEN_KEEPALIVE const char* cd_key(const char* named, const char* text, int withCommand,
-                                        int autoRepeat) {
-    // A key types one character at most (four bytes of UTF-8); anything longer is no key's.
-    const std::string_view typed = text ? text : "";
-    const drill::KeyOutcome outcome = drill::outcomeOf({
-        .named = namedKey(named ? named : ""),
-        .text = typed.size() <= 4 ? std::string(typed) : std::string(),
-        .withCommand = withCommand != 0,
-        .autoRepeat = autoRepeat != 0,
-    });
-    web::JsonWriter json;
-    json.beginObject();
-    json.key("button");
-    outcome.button ? json.value(outcome.button) : json.null();
-    json.key("taken").value(outcome.taken);
-    json.endObject();
-    return handOver(json.text());
 }
 
 // A teacher's worksheet: kind "basic" or "standard", 1 to 40 problems, sheet number 1 to 9999.

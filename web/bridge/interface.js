@@ -16,18 +16,18 @@ Module['cardDrill'] = (() => {
         }
     };
     const text = (pointer) => UTF8ToString(pointer);
+    // The bits of an input's flags (see exports.cpp).
+    const flagsOf = (input) => (input.byKeyboard ? 1 : 0) | (input.withCommand ? 2 : 0) |
+        (input.autoRepeat ? 4 : 0) | (input.numberPad ? 8 : 0);
     return {
-        start: () => _cd_start(),
+        // Each gives the effects to perform: {taken, effects: [{do, window, ...}]}.
+        start: (input = {}) => JSON.parse(text(_cd_start(flagsOf(input)))),
+        // {kind, window, name, text, code, byKeyboard, withCommand, autoRepeat, numberPad}
+        input: (input) => JSON.parse(withText(
+            [input.kind ?? '', input.window ?? '', input.name ?? '', input.text ?? ''],
+            (k, w, n, t) => text(_cd_input(k, w, n, t, Number(input.code) >>> 0, flagsOf(input))))),
         layout: (window) => JSON.parse(withText([window], (w) => text(_cd_layout(w)))),
-        interval: (window) => withText([window], (w) => _cd_interval(w)),
-        press: (window, button) => withText([window, button], (w, b) => _cd_press(w, b)),
-        tick: (window) => withText([window], (w) => _cd_tick(w)),
-        close: (window) => withText([window], (w) => _cd_close(w)),
-        changes: () => JSON.parse(text(_cd_changes())),
-        told: () => JSON.parse(text(_cd_told())),
         worksheet: (kind, count, number) => JSON.parse(withText([kind],
             (k) => text(_cd_worksheet(k, Number(count) | 0, Number(number) | 0)))),
-        key: (named, typed, withCommand, autoRepeat) => JSON.parse(withText([named, typed],
-            (n, t) => text(_cd_key(n, t, withCommand ? 1 : 0, autoRepeat ? 1 : 0)))),
     };
 })();

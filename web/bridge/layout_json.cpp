@@ -1,8 +1,10 @@
 #include "web/bridge/layout_json.h"
 
+#include "core/cards/card.h"
 #include "core/drill/drill_layout.h"
 #include "core/drill/keyboard.h"
 #include "core/panels/caption_lines.h"
+#include "core/panels/panel.h"
 #include "core/rules/spoken_reading.h"
 #include "web/bridge/json_writer.h"
 
@@ -93,6 +95,9 @@ std::string layoutJson(const layout::WindowLayout& window, const panels::TextMea
     json.endArray();
     colour(json, "background", window.background);
     font(json, window.font);
+    json.key("narrowestStretch").value(panels::narrowestStretch);
+    json.key("cardSize").beginArray().value(cards::Card::width).value(cards::Card::height);
+    json.endArray();
     json.key("controls").beginArray();
     for (const layout::ControlRow& row : window.controls) {
         json.beginObject();
@@ -111,6 +116,10 @@ std::string layoutJson(const layout::WindowLayout& window, const panels::TextMea
             json.value(line);
         }
         json.endArray();
+        json.key("captionWidth").value(panels::captionWidth(row));
+        // Where a panel prints and shows its card: inside its border.
+        const layout::Rect inner = panels::innerRectOf(row);
+        json.key("inner").beginArray().value(inner.width).value(inner.height).endArray();
         colour(json, "line", row.line);
         json.key("lineWidth").value(row.lineWidth);
         json.key("parent");

@@ -12,6 +12,7 @@
 
 const BUILD = '@BUILD@';
 const PRECACHE = @PRECACHE@; // [{ url, revision, integrity }], relative to the scope
+const MESSAGES = @MESSAGES@; // what the page and the worker say (the page's face/messages.js)
 const PREFIX = 'card-drill-precache';
 const SCOPE = self.registration.scope;
 const CACHE = `${PREFIX} ${SCOPE} ${BUILD}`;
@@ -56,13 +57,13 @@ self.addEventListener('activate', (event) => {
 
 // The page asks at the start of its menu; the answer says whether a reload brings the new build.
 self.addEventListener('message', (event) => {
-    if (event.data !== 'take-over' || !event.source) {
+    if (event.data !== MESSAGES.takeOver || !event.source) {
         return;
     }
     // Every tab of the site counts, whichever worker it is served by.
     event.waitUntil(self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then((all) => {
         const alone = all.filter((client) => client.url.startsWith(SCOPE)).length <= 1;
-        event.source.postMessage(alone ? 'taking-over' : 'staying');
+        event.source.postMessage(alone ? MESSAGES.takingOver : MESSAGES.staying);
         return alone ? self.skipWaiting() : undefined;
     }));
 });

@@ -1,6 +1,6 @@
 // A teacher's printable sheet: the form's choice in the page's address, the problems and their
 // working from the core's own generator (the sheet's number seeds it), laid out for A4.
-'use strict';
+import { element } from './face/dom.js';
 
 (() => {
     const KINDS = { basic: '基本問題', standard: '標準問題' };
@@ -38,18 +38,6 @@
         form.elements.kind.value = choice.kind;
         countField.value = String(choice.count);
         sheetField.value = String(choice.sheet);
-    }
-
-    function element(tag, className, parent, text) {
-        const made = document.createElement(tag);
-        if (className) {
-            made.className = className;
-        }
-        if (text !== undefined) {
-            made.textContent = text;
-        }
-        parent?.append(made);
-        return made;
     }
 
     // A problem as the drill writes it, each term in its own place, the blanks kept.

@@ -10,22 +10,23 @@ const LONG = 1_400_000; // far beyond the stack a call's arguments once went on
 // A text of 1.4 million times this one, made in the page.
 const long = (text) => ({ long: text });
 
-// Each case: the calls a script makes to a fresh module in the page, what the last one gives back,
+// Each case: the inputs a script gives a fresh module in the page, what the last one gives back,
 // and whether the console says it was refused.
+const press = (window, name) => ({ kind: 'press', window, name });
 const cases = [
-    { what: 'a window name of 1.4 million characters', calls: [['press', long('x'), 'Command2']], refused: true },
-    { what: 'a button name of 1.4 million characters', calls: [['press', '初期メニュー', long('x')]], refused: true },
-    { what: 'an unknown window', calls: [['press', 'nosuch', 'Command2']], refused: true },
-    { what: 'an unknown button', calls: [['press', 'Form1', 'Command99']], refused: true },
-    { what: 'a panel pressed as a button', calls: [['press', 'Form1', 'Picture4']], refused: true },
-    { what: 'empty names', calls: [['press', '', '']], refused: true },
+    { what: 'a window name of 1.4 million characters', calls: [['input', press(long('x'), 'Command2')]], refused: true },
+    { what: 'a button name of 1.4 million characters', calls: [['input', press('初期メニュー', long('x'))]], refused: true },
+    { what: 'an unknown window', calls: [['input', press('nosuch', 'Command2')]], refused: true },
+    { what: 'an unknown button', calls: [['input', press('Form1', 'Command99')]], refused: true },
+    { what: 'a panel pressed as a button', calls: [['input', press('Form1', 'Picture4')]], refused: true },
+    { what: 'empty names', calls: [['input', press('', '')]], refused: true },
+    { what: 'an unknown input', calls: [['input', { kind: long('x') }]], refused: true },
     { what: 'the layout of an unknown window', calls: [['layout', 'nosuch']], gives: null, refused: true },
-    { what: 'the interval of an unknown window', calls: [['interval', long('x')]], gives: 0, refused: true },
-    { what: 'a tick of an unknown window', calls: [['tick', 'nosuch']], refused: true },
-    { what: 'closing an unknown window', calls: [['close', 'nosuch']], refused: true },
-    { what: 'a key typing 1.4 million characters', calls: [['key', 'Other', long('9'), false, false]], gives: { button: null, taken: false } },
-    { what: 'an unknown named key', calls: [['key', long('x'), '', false, false]], gives: { button: null, taken: false } },
-    { what: 'a start in the middle of a run', calls: [['press', '初期メニュー', 'Command2'], ['start']], opened: ['初期メニュー', 'Form1', '初期メニュー'], closed: ['Form1', '初期メニュー'] },
+    { what: 'a tick of an unknown window', calls: [['input', { kind: 'tick', window: long('x') }]], refused: true },
+    { what: 'closing an unknown window', calls: [['input', { kind: 'close', window: 'nosuch' }]], refused: true },
+    { what: 'a key typing 1.4 million characters', calls: [['input', { kind: 'keydown', name: long('9'), text: long('9') }]], gives: { taken: false, effects: [] } },
+    { what: 'an unknown named key', calls: [['input', { kind: 'keydown', name: long('x') }]], gives: { taken: false, effects: [] } },
+    { what: 'a start in the middle of a run', calls: [['input', press('初期メニュー', 'Command2')], ['start']], opened: ['初期メニュー', 'Form1', '初期メニュー'], closed: ['Form1', '初期メニュー'] },
 ];
 
 test('the interface refuses bad input and keeps working after it', async () => {
@@ -35,32 +36,45 @@ test('the interface refuses bad input and keeps working after it', async () => {
     for (const c of cases) {
         errors.length = 0;
         const seen = await page.evaluate(async ({ calls, LONG }) => {
-            const faceCalls = { opened: [], closed: [], ended: 0 };
+            const opened = [];
+            const closed = [];
             const face = {
                 inkRight: (pixels, bold, text) => text.length * pixels,
+                advance: (pixels, bold, text) => text.length * pixels,
                 lineHeight: (pixels) => pixels,
-                opened: (name) => faceCalls.opened.push(name),
-                closed: (name) => faceCalls.closed.push(name),
-                ended: () => ++faceCalls.ended,
             };
             const api = (await createCardDrill({ face })).cardDrill;
-            api.start();
+            const performed = (reply) => {
+                for (const effect of reply?.effects ?? []) {
+                    if (effect.do === 'open') {
+                        opened.push(effect.window);
+                    } else if (effect.do === 'close') {
+                        closed.push(effect.window);
+                    }
+                }
+                return reply;
+            };
+            performed(api.start());
+            const long = (a) => (a && a.long ? a.long.repeat(LONG) : a);
             let gives;
             let threw = null;
             try {
-                for (const [method, ...args] of calls) {
-                    gives = api[method](...args.map((a) => (a && a.long ? a.long.repeat(LONG) : a)));
+                for (const [method, arg] of calls) {
+                    const given = arg && typeof arg === 'object' && !arg.long
+                        ? Object.fromEntries(Object.entries(arg).map(([k, v]) => [k, long(v)]))
+                        : long(arg);
+                    gives = performed(method === 'start' ? api.start() : api[method](given));
                 }
             } catch (error) {
                 threw = String(error);
             }
-            const afterCall = { opened: [...faceCalls.opened], closed: [...faceCalls.closed] };
+            const afterCall = { opened: [...opened], closed: [...closed] };
             // Still working: the drill opens, starts, and takes a typed digit.
-            api.press('初期メニュー', 'Command2');
-            api.press('Form1', 'Command18');
-            const key = api.key('Other', '5', false, false);
-            api.press('Form1', key.button);
-            const answer = api.changes().find((change) => change.name === 'Picture4');
+            api.start();
+            api.input({ kind: 'press', window: '初期メニュー', name: 'Command2' });
+            api.input({ kind: 'press', window: 'Form1', name: 'Command18' });
+            const typed = api.input({ kind: 'keydown', name: '5', text: '5', code: 5 });
+            const answer = typed.effects.find((effect) => effect.do === 'draw' && effect.panel === 'Picture4');
             return { gives, threw, afterCall, works: answer ? answer.lines.map((l) => l.text) : null };
         }, { calls: c.calls, LONG });
         assert.equal(seen.threw, null, c.what);
