@@ -2,7 +2,7 @@
 // and opening and closing the drill window.
 #include "core/rules/random_draw.h"
 #include "desktop/kit/layout_table.h"
-#include "desktop/windows/drill_window.h"
+#include "testing/desktop_run.h"
 #include "testing/drive.h"
 
 #include <QApplication>
@@ -23,11 +23,9 @@ class SteadyTime final : public outside::TimeOfDay {
 chance::MersenneSequence randomSequence;
 SteadyTime timeOfDay;
 
-// A shown drill window with a problem on it, its own timer stopped so only the benchmark acts.
+// A shown drill window with a problem on it, the timers stopped so only the benchmark acts.
 struct ShownDrill {
     ShownDrill() {
-        desktop::control<QTimer>(window, "Timer1").stop();
-        window.show();
         if (!QTest::qWaitForWindowExposed(&window)) {
             qFatal("the drill window was never exposed");
         }
@@ -37,7 +35,8 @@ struct ShownDrill {
         click(window, name);
         QCoreApplication::processEvents(); // the repaint the handler asked for
     }
-    desktop::DrillWindow window{randomSequence, timeOfDay};
+    DesktopRun run{randomSequence, timeOfDay};
+    desktop::DrillWindow& window = run.openDrill();
 };
 
 void pressing(benchmark::State& state, const char* button) {
@@ -77,18 +76,17 @@ void BM_Key(benchmark::State& state) {
 void BM_ClockTick(benchmark::State& state) {
     ShownDrill drill;
     for (auto _ : state) {
-        drill.window.clockTick();
+        drill.run.tick("Form1");
         QCoreApplication::processEvents();
     }
 }
 
 void BM_OpenAndCloseDrill(benchmark::State& state) {
+    DesktopRun run{randomSequence, timeOfDay};
     for (auto _ : state) {
-        auto window = std::make_unique<desktop::DrillWindow>(randomSequence, timeOfDay);
-        window->show();
+        run.openDrill();
         QCoreApplication::processEvents();
-        window->close();
-        window.reset();
+        run.face.window("Form1")->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

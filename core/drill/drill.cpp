@@ -3,7 +3,6 @@
 #include "core/drill/drill_buttons.h"
 #include "core/drill/drill_layout.h"
 #include "core/panels/colours.h"
-#include "core/panels/spoken_changes.h"
 #include "core/rules/number_text.h"
 
 namespace drill {
@@ -20,26 +19,21 @@ Drill::Panels::Panels(const panels::PanelSet& set)
       hintCaption(set["Picture14"]) {}
 
 Drill::Drill(outside::RandomSource& random, outside::TimeOfDay& timeOfDay,
-             const panels::TextMeasure& measure, host::WindowHost& host)
-    : random_(random), timeOfDay_(timeOfDay), host_(host), panels_(drillWindow, measure),
-      panel_(panels_) {
+             const panels::TextMeasure& measure)
+    : random_(random), timeOfDay_(timeOfDay), panels_(drillWindow, measure), panel_(panels_) {
     Panel::readTogether(panel_.terms); // the problem is heard as one expression
     Panel::readTogether(panel_.hintCells);
 
     buttons_.on(buttons::basicStart, [this] { start(ProblemKind::Basic); });
     buttons_.on(buttons::standardStart, [this] { start(ProblemKind::Standard); });
     buttons_.on(buttons::nextProblem, [this] { nextProblem(); });
-    buttons_.on(buttons::end, [&host] { host.endProgram(); });
+    buttons_.on(buttons::end, [] { return host::Request::EndProgram; });
     for (const KeypadKey& key : keypad) {
         buttons_.on(key.name, [this, &key] { kotaehyoji(key.appends); });
     }
     buttons_.on(buttons::clearAnswer, [this] { clearAnswer(); });
     buttons_.on(buttons::check, [this] { check(); });
     buttons_.on(buttons::hint, [this] { hint(); });
-}
-
-void Drill::press(std::string_view button) {
-    panels::runAndTell(panels_, host_, [&] { buttons_.press(button); });
 }
 
 void Drill::start(ProblemKind kind) {

@@ -5,7 +5,6 @@
 #include "core/drill/keyboard.h"
 #include "core/drill/problem_generator.h"
 #include "core/host/buttons.h"
-#include "core/host/window_host.h"
 #include "core/panels/panel_set.h"
 #include "core/rules/outside_world.h"
 
@@ -21,12 +20,12 @@ namespace drill {
 class Drill {
   public:
     Drill(outside::RandomSource& random, outside::TimeOfDay& timeOfDay,
-          const panels::TextMeasure& measure, host::WindowHost& host);
+          const panels::TextMeasure& measure);
     Drill(const Drill&) = delete;
     Drill& operator=(const Drill&) = delete;
 
-    // A click on the named button; what it changes is told to screen readers.
-    void press(std::string_view button);
+    // A click on the named button; the end of the program is the one request beyond the drill.
+    host::Request press(std::string_view button) { return buttons_.press(button); }
     // Timer1, every 1000 ms: shows the time since the run was started.
     void clockTick();
     static constexpr int clockIntervalMs = 1000;
@@ -64,7 +63,6 @@ class Drill {
 
     outside::RandomSource& random_;
     outside::TimeOfDay& timeOfDay_;
-    host::WindowHost& host_;
     panels::PanelSet panels_;
     Panels panel_;
     host::Buttons buttons_;

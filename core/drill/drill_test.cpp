@@ -3,7 +3,6 @@
 #include "testing/fixed_measure.h"
 #include "testing/scripted_draws.h"
 #include "testing/set_time_of_day.h"
-#include "testing/window_host_log.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -65,8 +64,7 @@ class DrillTest : public ::testing::Test {
     ScriptedDraws draws;
     SetTimeOfDay time{36000.0}; // 10:00:00
     FixedMeasure measure;
-    WindowHostLog host;
-    drill::Drill drill{draws, time, measure, host};
+    drill::Drill drill{draws, time, measure};
 };
 
 } // namespace
@@ -353,8 +351,7 @@ TEST(DrillCounts, StopAtTheLargestSixteenBitValue) {
 }
 
 TEST_F(DrillTest, EndButtonEndsTheWholeProgramNotJustTheWindow) {
-    click("Command3");
-    EXPECT_EQ(host.asked, Lines{"end program"});
+    EXPECT_EQ(drill.press("Command3"), host::Request::EndProgram);
 }
 
 // Every change a face must draw or a screen reader must hear reaches the panel's observer; the
@@ -398,43 +395,4 @@ TEST_F(DrillTest, ChangesReachThePanelThatShowsAndThePanelThatSpeaks) {
     click("Command17"); // nothing left to clear: nothing to draw or say
     EXPECT_EQ(counters["Picture4"].shown, 0);
     EXPECT_EQ(counters["Picture5"].spoken, 0);
-}
-
-// A screen reader is told, wherever its focus is, what each input changed: once, in one
-// announcement, and nothing where nothing shows.
-TEST_F(DrillTest, EachInputIsToldOnceWithWhatItChanged) {
-    scriptBasic(3, 7, 5, 5); // -(- 3) and +(- 5)
-    const struct {
-        std::function<void()> input;
-        Lines told;
-    } steps[] = {
-        // Parts joined by a blank, and no 、。！ or brackets of prose: readers say their names.
-        {[&] { click("Command18"); },
-         {"問題 1 問題の式 マイナス マイナス3 たす マイナス5 正答数 0"}},
-        {[&] { type("-"); }, {"解答欄 マイナス"}},
-        {[&] { type("2"); }, {"解答欄 マイナス2"}},
-        {[&] { click("Command4"); }, {"答えを判定 正解です 次の問題に挑戦しよう 正答数 1"}},
-        {[&] { click("Command4"); }, {"答えを判定 正解です 次の問題に挑戦しよう 正答数 2"}},
-        {[&] { click("Command19"); }, {"ヒント プラス3 マイナス5 赤字 黒字を集めて合わせる"}},
-        // Pressed again, the caption is printed again below the first, cut off at the panel's
-        // edge: what does not show is not heard.
-        {[&] { click("Command19"); }, {"ヒント プラス3 マイナス5 赤字 黒字を集めて合わせる"}},
-        {[&] { click("Command17"); }, {"解答欄 答えを判定 消去"}}, // the pupil learns of a clear
-        {[&] { click("Command17"); }, {}},                         // nothing left to clear
-        {[&] {
-             type("5");
-             click("Command4");
-         },
-         {"解答欄 5", "答えを判定 間違いです 再入力せよ ヒント参照"}},
-        {[&] { click("Command4"); }, {"答えを判定 間違いです 再入力せよ ヒント参照"}},
-    };
-    for (const auto& step : steps) {
-        host.announced.clear();
-        step.input();
-        EXPECT_EQ(host.announced, step.told);
-    }
-    host.announced.clear();
-    time.pass(5);
-    drill.clockTick(); // the clock is seen, never told
-    EXPECT_EQ(host.announced, Lines{});
 }

@@ -1,22 +1,17 @@
 #include "core/explanation/explanation_page.h"
 
 #include "core/explanation/explanation_layout.h"
-#include "core/panels/spoken_changes.h"
 
 namespace explanation {
 
-ExplanationPage::ExplanationPage(const panels::TextMeasure& measure, host::WindowHost& host)
+ExplanationPage::ExplanationPage(const panels::TextMeasure& measure)
     : panels_(explanationWindow, measure), expression_(panels_["Picture1"]),
       explanation_(panels_["Picture2"]), rewritten_(panels_["Picture3"]),
-      leftCard_(panels_["Picture4"]), rightCard_(panels_["Picture5"]), host_(host) {
+      leftCard_(panels_["Picture4"]), rightCard_(panels_["Picture5"]) {
     for (const Example& example : examples) {
         buttons_.on(example.button, [this, &example] { showExample(example); });
     }
-    buttons_.on("Command9" /* back to the menu */, [&host] { host.closeWindow(); });
-}
-
-void ExplanationPage::press(std::string_view button) {
-    panels::runAndTell(panels_, host_, [&] { buttons_.press(button); });
+    buttons_.on("Command9" /* back to the menu */, [] { return host::Request::CloseWindow; });
 }
 
 void ExplanationPage::showExample(const Example& example) {

@@ -2,7 +2,6 @@
 
 #include "core/explanation/examples.h"
 #include "core/host/buttons.h"
-#include "core/host/window_host.h"
 #include "core/panels/panel_set.h"
 
 #include <string_view>
@@ -13,12 +12,12 @@ namespace explanation {
 // expression without brackets and its two cards.
 class ExplanationPage {
   public:
-    ExplanationPage(const panels::TextMeasure& measure, host::WindowHost& host);
+    explicit ExplanationPage(const panels::TextMeasure& measure);
     ExplanationPage(const ExplanationPage&) = delete;
     ExplanationPage& operator=(const ExplanationPage&) = delete;
 
-    // A click on the named button; what it changes is told to screen readers.
-    void press(std::string_view button);
+    // A click on the named button; back to the menu is the one request beyond the page.
+    host::Request press(std::string_view button) { return buttons_.press(button); }
 
     const panels::PanelSet& panels() const { return panels_; }
 
@@ -31,7 +30,6 @@ class ExplanationPage {
     panels::Panel& rewritten_;
     panels::Panel& leftCard_;
     panels::Panel& rightCard_;
-    host::WindowHost& host_;
     host::Buttons buttons_;
 };
 

@@ -1,7 +1,6 @@
 #include "core/cards/card.h"
 #include "core/explanation/explanation_page.h"
 #include "testing/fixed_measure.h"
-#include "testing/window_host_log.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -46,8 +45,7 @@ class ExplanationPageTest : public ::testing::Test {
     const panels::Panel& panel(const char* name) { return page.panels()[name]; }
 
     FixedMeasure measure;
-    WindowHostLog host;
-    explanation::ExplanationPage page{measure, host};
+    explanation::ExplanationPage page{measure};
 };
 
 } // namespace
@@ -62,14 +60,13 @@ TEST_F(ExplanationPageTest, OpensBlank) {
 
 TEST_F(ExplanationPageTest, EachExampleShowsItsTextsAndCardsAndReplacesThePrevious) {
     for (const auto& example : expected) {
-        page.press(example.button);
+        EXPECT_EQ(page.press(example.button), host::Request::None) << example.button;
         EXPECT_EQ(panel("Picture1").texts(), Lines{example.expression}) << example.button;
         EXPECT_EQ(panel("Picture2").texts(), example.lines) << example.button;
         EXPECT_EQ(panel("Picture3").texts(), Lines{example.rewritten}) << example.button;
         EXPECT_EQ(panel("Picture4").picture(), &card(example.left)) << example.button;
         EXPECT_EQ(panel("Picture5").picture(), &card(example.right)) << example.button;
     }
-    EXPECT_TRUE(host.asked.empty());
 }
 
 TEST_F(ExplanationPageTest, SameExampleTwiceDoesNotDoubleTheLines) {
@@ -94,17 +91,5 @@ TEST_F(ExplanationPageTest, TheExampleIsHeardWithItsCards) {
 }
 
 TEST_F(ExplanationPageTest, BackButtonClosesThePage) {
-    page.press("Command9");
-    EXPECT_EQ(host.asked, Lines{"close"});
-}
-
-TEST_F(ExplanationPageTest, AnExampleIsToldAsOneAnnouncement) {
-    page.press("Command6"); // （正の数）－（負の数）
-    EXPECT_EQ(host.announced,
-              Lines{"式 プラス３ ひく マイナス５ 説明 赤ﾄﾗﾝﾌﾟの５をとられることです "
-                    "つまり５だけ得をすることですから 次のように考えましょう "
-                    "書き直した式 イコール プラス３ プラス５"});
-    host.announced.clear();
-    page.press("Command9"); // back: nothing changed to hear
-    EXPECT_EQ(host.announced, Lines{});
+    EXPECT_EQ(page.press("Command9"), host::Request::CloseWindow);
 }

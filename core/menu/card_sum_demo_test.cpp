@@ -2,7 +2,6 @@
 #include "core/menu/menu.h"
 #include "testing/fixed_measure.h"
 #include "testing/scripted_draws.h"
-#include "testing/window_host_log.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -31,8 +30,7 @@ class CardSumDemoTest : public ::testing::Test {
 
     ScriptedDraws draws;
     FixedMeasure measure;
-    WindowHostLog host;
-    menu::Menu menu{draws, measure, host};
+    menu::Menu menu{draws, measure};
 };
 
 } // namespace

@@ -18,14 +18,14 @@ CardSumDemo::NumberCells numberCells(const panels::PanelSet& set) {
 
 } // namespace
 
-Menu::Menu(outside::RandomSource& random, const panels::TextMeasure& measure,
-           host::WindowHost& host)
+Menu::Menu(outside::RandomSource& random, const panels::TextMeasure& measure)
     : panels_(menuWindow, measure), demo_(random, cardPlaces(panels_), numberCells(panels_)) {
     panels::Panel::readTogether(numberCells(panels_)); // "-5 + 0 + 4 ＝ -1" as one
+    using host::Request;
     buttons_.on("Command1" /* open the explanation page */,
-                [&host] { host.openWindow(host::Window::Explanation); });
-    buttons_.on("Command2" /* open the drill */, [&host] { host.openWindow(host::Window::Drill); });
-    buttons_.on("Command3" /* end the program */, [&host] { host.endProgram(); });
+                [] { return Request::OpenExplanation; });
+    buttons_.on("Command2" /* open the drill */, [] { return Request::OpenDrill; });
+    buttons_.on("Command3" /* end the program */, [] { return Request::EndProgram; });
 }
 
 } // namespace menu

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/host/buttons.h"
-#include "core/host/window_host.h"
 #include "core/menu/card_sum_demo.h"
 #include "core/panels/panel_set.h"
 #include "core/rules/outside_world.h"
@@ -14,12 +13,12 @@ namespace menu {
 // and the end of the program.
 class Menu {
   public:
-    Menu(outside::RandomSource& random, const panels::TextMeasure& measure, host::WindowHost& host);
+    Menu(outside::RandomSource& random, const panels::TextMeasure& measure);
     Menu(const Menu&) = delete;
     Menu& operator=(const Menu&) = delete;
 
-    // A click on the named button.
-    void press(std::string_view button) { buttons_.press(button); }
+    // A click on the named button: the window it opens, or the end.
+    host::Request press(std::string_view button) { return buttons_.press(button); }
     // Timer1, every 2000 ms from the moment the window exists: a new set of three cards.
     void demoTick() { demo_.tick(); }
     static constexpr int demoIntervalMs = 2000;

@@ -1,7 +1,6 @@
 #include "core/menu/menu.h"
 #include "testing/fixed_measure.h"
 #include "testing/scripted_draws.h"
-#include "testing/window_host_log.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -10,21 +9,20 @@
 using Lines = std::vector<std::string>;
 
 TEST(Menu, ButtonsOpenTheExplanationAndTheDrillAndEndTheProgram) {
+    using host::Request;
     const struct {
         const char* button; // as the learner reads it
-        const char* asked;
+        Request asked;
     } cases[] = {
-        {"Command1", "open explanation"}, // 考え方の説明を見る
-        {"Command2", "open drill"},       // 練習問題をする
-        {"Command3", "end program"},      // 終了する
+        {"Command1", Request::OpenExplanation}, // 考え方の説明を見る
+        {"Command2", Request::OpenDrill},       // 練習問題をする
+        {"Command3", Request::EndProgram},      // 終了する
     };
     for (const auto& c : cases) {
         ScriptedDraws draws;
         FixedMeasure measure;
-        WindowHostLog host;
-        menu::Menu menu(draws, measure, host);
-        menu.press(c.button);
-        EXPECT_EQ(host.asked, Lines{c.asked}) << c.button;
+        menu::Menu menu(draws, measure);
+        EXPECT_EQ(menu.press(c.button), c.asked) << c.button;
         EXPECT_EQ(draws.taken(), 0) << c.button; // opening a window draws nothing by itself
     }
 }

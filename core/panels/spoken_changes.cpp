@@ -36,12 +36,4 @@ std::string SpokenChanges::told() const {
     return told;
 }
 
-void runAndTell(const PanelSet& set, host::WindowHost& host, const std::function<void()>& input) {
-    const SpokenChanges changes(set);
-    input();
-    if (const std::string told = changes.told(); !told.empty()) {
-        host.announce(told);
-    }
-}
-
 } // namespace panels

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/host/window_host.h"
 #include "core/panels/panel_set.h"
 
 #include <functional>
@@ -29,8 +28,5 @@ class SpokenChanges {
     };
     std::vector<Heard> heard_;
 };
-
-// Runs one input's handler, then tells the host what it changed, if anything.
-void runAndTell(const PanelSet& set, host::WindowHost& host, const std::function<void()>& input);
 
 } // namespace panels

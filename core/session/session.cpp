@@ -6,6 +6,7 @@
 #include "core/explanation/explanation_page.h"
 #include "core/menu/menu.h"
 #include "core/menu/menu_layout.h"
+#include "core/panels/spoken_changes.h"
 #include "core/session/stage.h"
 
 #include <algorithm>
@@ -25,40 +26,16 @@ using Kind = Effect::Kind;
 using layout::WindowLayout;
 } // namespace
 
-// What one input asked beyond its window, gathered while its handler runs and acted on once it has
-// returned: no window opens or closes in the middle of a handler.
-struct Asked {
-    const WindowLayout* open = nullptr;
-    const WindowLayout* close = nullptr;
-    bool end = false;
-    std::vector<std::pair<const WindowLayout*, std::string>> told;
-    std::vector<std::pair<const WindowLayout*, std::string>> changed; // panels, in order of change
-};
+// The panels an input changed, each once, in order of change.
+using Changed = std::vector<std::pair<const WindowLayout*, std::string>>;
 
 namespace {
-
-// The requests of one window's handlers, written down for the session.
-class Requests final : public host::WindowHost {
-  public:
-    Requests(Asked& asked, const WindowLayout& window) : asked_(asked), window_(window) {}
-    void openWindow(host::Window window) override {
-        asked_.open =
-            window == host::Window::Drill ? &drill::drillWindow : &explanation::explanationWindow;
-    }
-    void closeWindow() override { asked_.close = &window_; }
-    void endProgram() override { asked_.end = true; }
-    void announce(std::string_view text) override { asked_.told.emplace_back(&window_, text); }
-
-  private:
-    Asked& asked_;
-    const WindowLayout& window_;
-};
 
 // Writes down each panel that changes, once for each input.
 class Watch final : public panels::PanelObserver {
   public:
-    Watch(Asked& asked, const WindowLayout& window, panels::Panel& panel)
-        : asked_(asked), window_(window), panel_(panel) {
+    Watch(Changed& changed, const WindowLayout& window, panels::Panel& panel)
+        : changed_(changed), window_(window), panel_(panel) {
         panel_.setObserver(this);
     }
     ~Watch() override { panel_.setObserver(nullptr); }
@@ -70,12 +47,11 @@ class Watch final : public panels::PanelObserver {
   private:
     void note() {
         const std::pair<const WindowLayout*, std::string> entry{&window_, panel_.row().name};
-        if (std::find(asked_.changed.begin(), asked_.changed.end(), entry) ==
-            asked_.changed.end()) {
-            asked_.changed.push_back(entry);
+        if (std::find(changed_.begin(), changed_.end(), entry) == changed_.end()) {
+            changed_.push_back(entry);
         }
     }
-    Asked& asked_;
+    Changed& changed_;
     const WindowLayout& window_;
     panels::Panel& panel_;
 };
@@ -87,7 +63,6 @@ class Watch final : public panels::PanelObserver {
 struct OpenWindow {
     const WindowPlace& place;
     std::string opener;
-    std::unique_ptr<Requests> requests{};
     std::unique_ptr<menu::Menu> menu{};
     std::unique_ptr<drill::Drill> drill{};
     std::unique_ptr<explanation::ExplanationPage> page{};
@@ -97,14 +72,8 @@ struct OpenWindow {
     const panels::PanelSet& panels() const {
         return menu ? menu->panels() : drill ? drill->panels() : page->panels();
     }
-    void press(std::string_view button) {
-        if (menu) {
-            menu->press(button);
-        } else if (drill) {
-            drill->press(button);
-        } else {
-            page->press(button);
-        }
+    host::Request press(std::string_view button) {
+        return menu ? menu->press(button) : drill ? drill->press(button) : page->press(button);
     }
     void tick() {
         if (menu) {
@@ -124,7 +93,7 @@ struct Session::Run {
     outside::TimeOfDay& timeOfDay;
     const panels::TextMeasure& measure;
     std::vector<std::unique_ptr<OpenWindow>> windows; // the menu first, the top one last
-    Asked asked;
+    Changed changed;
     drill::HeldKeys held;
     bool ended = false;
 
@@ -155,15 +124,12 @@ struct Session::Run {
     void open(const WindowPlace& place, std::string opener, Reply& reply) {
         auto window =
             std::make_unique<OpenWindow>(OpenWindow{.place = place, .opener = std::move(opener)});
-        window->requests = std::make_unique<Requests>(asked, *place.window);
         if (place.window == &menu::menuWindow) {
-            window->menu = std::make_unique<menu::Menu>(random, measure, *window->requests);
+            window->menu = std::make_unique<menu::Menu>(random, measure);
         } else if (place.window == &drill::drillWindow) {
-            window->drill =
-                std::make_unique<drill::Drill>(random, timeOfDay, measure, *window->requests);
+            window->drill = std::make_unique<drill::Drill>(random, timeOfDay, measure);
         } else {
-            window->page =
-                std::make_unique<explanation::ExplanationPage>(measure, *window->requests);
+            window->page = std::make_unique<explanation::ExplanationPage>(measure);
         }
         reply.effects.push_back({.kind = Kind::Open,
                                  .window = place.window,
@@ -173,7 +139,7 @@ struct Session::Run {
         for (const auto& panel : window->panels().all()) {
             reply.effects.push_back(
                 {.kind = Kind::Draw, .window = place.window, .control = panel->row().name});
-            window->watches.push_back(std::make_unique<Watch>(asked, *place.window, *panel));
+            window->watches.push_back(std::make_unique<Watch>(changed, *place.window, *panel));
         }
         if (place.timerMs > 0) {
             reply.effects.push_back(
@@ -182,16 +148,32 @@ struct Session::Run {
         windows.push_back(std::move(window));
     }
 
-    // Runs one input's handler in the window, then acts on what it asked, in the order effect.h
-    // promises. `button` is the button the input pressed, if any; `pressedByKey` says a key of
-    // the keyboard pressed it.
-    Reply handle(OpenWindow& window, const std::function<void()>& input, std::string button,
-                 Device by, bool pressedByKey, Reply reply = {}) {
-        asked = {};
-        input();
-        Asked done = std::move(asked);
-        asked = {};
-        if (done.end) {
+    // How an input came: the button it pressed, if any; whether a key of the keyboard pressed it;
+    // whether what it changes is told to screen readers (a click or a key is; a tick is seen).
+    struct Input {
+        std::string button{};
+        Device by = Device::Pointer;
+        bool pressedByKey = false;
+        bool told = true;
+    };
+
+    // Runs one input's handler in the window, then acts on what it changed and asked, in the
+    // order effect.h promises. No window opens or closes in the middle of a handler.
+    Reply handle(OpenWindow& window, const std::function<host::Request()>& handler, Input input,
+                 Reply reply = {}) {
+        using host::Request;
+        changed.clear();
+        std::optional<panels::SpokenChanges> spoken;
+        if (input.told) {
+            spoken.emplace(window.panels());
+        }
+        const WindowLayout& layout = window.layout(); // the window itself may close
+        const Request request = handler();
+        const std::string told = spoken ? spoken->told() : std::string();
+        const Changed done = std::move(changed);
+        changed.clear();
+        const Device by = input.by;
+        if (request == Request::EndProgram) {
             reply.effects.push_back({.kind = Kind::End});
             while (!windows.empty()) {
                 closeTop(reply);
@@ -200,32 +182,34 @@ struct Session::Run {
             return reply;
         }
         std::optional<Effect> focus;
-        if (done.close && top() && &top()->layout() == done.close) {
+        bool stands = true;
+        if (request == Request::CloseWindow && top() == &window) {
             std::string opener = top()->opener;
             closeTop(reply);
+            stands = false;
             if (top()) {
                 focus = focusOn(*top(), std::move(opener), by);
             }
         }
-        for (const auto& [layout, panel] : done.changed) {
-            if (find(layout->name)) {
-                reply.effects.push_back({.kind = Kind::Draw, .window = layout, .control = panel});
-            }
-        }
-        for (auto& [layout, text] : done.told) {
-            if (find(layout->name)) {
+        for (const auto& [changedIn, panel] : done) {
+            if (find(changedIn->name)) {
                 reply.effects.push_back(
-                    {.kind = Kind::Announce, .window = layout, .text = std::move(text)});
+                    {.kind = Kind::Draw, .window = changedIn, .control = panel});
             }
         }
-        if (done.open) {
-            open(*placeOf(done.open->name), button, reply);
+        if (stands && !told.empty()) {
+            reply.effects.push_back({.kind = Kind::Announce, .window = &layout, .text = told});
+        }
+        if (request == Request::OpenDrill || request == Request::OpenExplanation) {
+            const WindowLayout& opened =
+                request == Request::OpenDrill ? drill::drillWindow : explanation::explanationWindow;
+            open(*placeOf(opened.name), input.button, reply);
             focus = focusOn(*top(), {}, by);
         }
-        if (pressedByKey && find(window.layout().name) == &window) {
+        if (input.pressedByKey && stands) {
             reply.effects.push_back({.kind = Kind::ShowPressed,
-                                     .window = &window.layout(),
-                                     .control = std::move(button),
+                                     .window = &layout,
+                                     .control = std::move(input.button),
                                      .ms = keyFeedbackMs});
         }
         if (focus) {
@@ -269,8 +253,8 @@ Reply Session::press(std::string_view window, std::string_view button, Device by
     if (!taking || !layout::hasButton(taking->layout(), button)) {
         return {};
     }
-    return run_->handle(
-        *taking, [&] { taking->press(button); }, std::string(button), by, false);
+    return run_->handle(*taking, [&] { return taking->press(button); },
+                        {.button = std::string(button), .by = by});
 }
 
 Reply Session::closeBox(std::string_view window, Device by) {
@@ -279,17 +263,9 @@ Reply Session::closeBox(std::string_view window, Device by) {
         return {};
     }
     // The menu's close box ends the program, as its 終了する does; another window's closes it.
-    const bool menu = taking->menu != nullptr;
-    return run_->handle(
-        *taking,
-        [&] {
-            if (menu) {
-                run_->asked.end = true;
-            } else {
-                run_->asked.close = &taking->layout();
-            }
-        },
-        {}, by, false);
+    const host::Request request =
+        taking->menu ? host::Request::EndProgram : host::Request::CloseWindow;
+    return run_->handle(*taking, [&] { return request; }, {.by = by, .told = false});
 }
 
 Reply Session::keyDown(const drill::KeyPress& key) {
@@ -314,8 +290,8 @@ Reply Session::keyDown(const drill::KeyPress& key) {
         return reply;
     }
     return run_->handle(
-        top, [&] { top.press(outcome.button); }, outcome.button, Device::Keyboard, true,
-        std::move(reply));
+        top, [&] { return top.press(outcome.button); },
+        {.button = outcome.button, .by = Device::Keyboard, .pressedByKey = true}, std::move(reply));
 }
 
 Reply Session::keyUp(const drill::KeyPress& key) {
@@ -330,8 +306,12 @@ Reply Session::tick(std::string_view window) {
     if (!ticking || ticking->place.timerMs == 0) {
         return {};
     }
-    return run_->handle(
-        *ticking, [&] { ticking->tick(); }, {}, Device::Pointer, false);
+    return run_->handle(*ticking,
+                        [&] {
+                            ticking->tick();
+                            return host::Request::None;
+                        },
+                        {.told = false});
 }
 
 Reply Session::focusLost() {
@@ -352,6 +332,11 @@ bool Session::isOpen(std::string_view window) const {
 
 const layout::WindowLayout* Session::top() const {
     return run_ && run_->top() ? &run_->top()->layout() : nullptr;
+}
+
+const drill::DrillValues* Session::drillValues() const {
+    const OpenWindow* open = run_ ? run_->find(drill::drillWindow.name) : nullptr;
+    return open ? &open->drill->values() : nullptr;
 }
 
 bool Session::ended() const {

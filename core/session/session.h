@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/drill/drill_values.h"
 #include "core/drill/keyboard.h"
 #include "core/panels/panel_set.h"
 #include "core/rules/outside_world.h"
@@ -42,6 +43,8 @@ class Session {
     // The window that takes input; nullptr before the start and after the end.
     const layout::WindowLayout* top() const;
     bool ended() const;
+    // The values of the open drill's run; nullptr where no drill is open.
+    const drill::DrillValues* drillValues() const;
 
   private:
     struct Run;

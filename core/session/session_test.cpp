@@ -3,8 +3,10 @@
 #include "core/session/session.h"
 #include "core/session/stage.h"
 #include "testing/fixed_measure.h"
+#include "testing/scripted_draws.h"
 #include "testing/set_time_of_day.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -253,3 +255,87 @@ TEST_F(SessionTest, AKeyHeldDownActsOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// What screen readers are told after each input, wherever their focus is.
+Lines told(const Reply& reply) {
+    Lines words;
+    for (const session::Effect& effect : reply.effects) {
+        if (effect.kind == session::Effect::Kind::Announce) {
+            words.push_back(effect.text);
+        }
+    }
+    return words;
+}
+
+class SessionToldTest : public ::testing::Test {
+  protected:
+    Reply click(const char* window, const char* button) {
+        return run.press(window, button, pointer);
+    }
+    // The drill's keypad, by the captions on screen.
+    Reply type(const char* caption) { return click(drillForm, buttonShowing(caption).c_str()); }
+
+    ScriptedDraws draws;
+    SetTimeOfDay clock{36000.0};
+    FixedMeasure measure;
+    session::Session run{draws, clock, measure};
+};
+
+} // namespace
+
+// A screen reader is told what each input changed: once, in one announcement, and nothing where
+// nothing shows.
+TEST_F(SessionToldTest, EachDrillInputIsToldOnceWithWhatItChanged) {
+    run.start();
+    EXPECT_EQ(told(click(menu, "Command2")), Lines{}); // the drill opens: its name and focus tell
+    for (int d : {3, 5, 0, 0, 0}) {                    // -(- 3) and +(- 5)
+        draws.addIndex(d, 10);
+    }
+    draws.addIndex(7, 10);
+    draws.addIndex(5, 10);
+    const struct {
+        std::function<Reply()> input;
+        Lines told;
+    } steps[] = {
+        // Parts joined by a blank, and no 、。！ or brackets of prose: readers say their names.
+        {[&] { return click(drillForm, "Command18"); },
+         {"問題 1 問題の式 マイナス マイナス3 たす マイナス5 正答数 0"}},
+        {[&] { return type("－"); }, {"解答欄 マイナス"}},
+        {[&] { return type("2"); }, {"解答欄 マイナス2"}},
+        {[&] { return click(drillForm, "Command4"); },
+         {"答えを判定 正解です 次の問題に挑戦しよう 正答数 1"}},
+        {[&] { return click(drillForm, "Command4"); },
+         {"答えを判定 正解です 次の問題に挑戦しよう 正答数 2"}},
+        {[&] { return click(drillForm, "Command19"); },
+         {"ヒント プラス3 マイナス5 赤字 黒字を集めて合わせる"}},
+        // Pressed again, the caption is printed again below the first, cut off at the panel's
+        // edge: what does not show is not heard.
+        {[&] { return click(drillForm, "Command19"); },
+         {"ヒント プラス3 マイナス5 赤字 黒字を集めて合わせる"}},
+        {[&] { return click(drillForm, "Command17"); }, {"解答欄 答えを判定 消去"}}, // a clear
+        {[&] { return click(drillForm, "Command17"); }, {}}, // nothing left to clear
+        {[&] { return type("5"); }, {"解答欄 5"}},
+        {[&] { return click(drillForm, "Command4"); },
+         {"答えを判定 間違いです 再入力せよ ヒント参照"}},
+        {[&] { return click(drillForm, "Command4"); },
+         {"答えを判定 間違いです 再入力せよ ヒント参照"}},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(told(step.input()), step.told);
+    }
+    clock.pass(5);
+    const Reply tick = run.tick(drillForm);
+    EXPECT_EQ(said(tick), Lines{"draw Form1: Picture7"}); // the clock is seen, never told
+}
+
+TEST_F(SessionToldTest, AnExampleIsToldAsOneAnnouncement) {
+    run.start();
+    click(menu, "Command1");
+    EXPECT_EQ(told(click(page, "Command6")), // （正の数）－（負の数）
+              Lines{"式 プラス３ ひく マイナス５ 説明 赤ﾄﾗﾝﾌﾟの５をとられることです "
+                    "つまり５だけ得をすることですから 次のように考えましょう "
+                    "書き直した式 イコール プラス３ プラス５"});
+    EXPECT_EQ(told(click(page, "Command9")), Lines{}); // back: nothing changed to hear
+}

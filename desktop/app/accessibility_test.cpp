@@ -2,9 +2,7 @@
 // interfaces, the card names, and the events that make it announce a change.
 #include "desktop/kit/card_pictures.h"
 #include "desktop/kit/picture_panel.h"
-#include "desktop/windows/drill_window.h"
-#include "desktop/windows/explanation_window.h"
-#include "desktop/windows/menu_window.h"
+#include "testing/desktop_run.h"
 #include "testing/drive.h"
 #include "testing/scripted_draws.h"
 #include "testing/set_time_of_day.h"
@@ -38,13 +36,13 @@ class AccessibilityTest : public ::testing::Test {
 
     ScriptedDraws draws;
     SetTimeOfDay time{36000.0};
+    DesktopRun run{draws, time};
 };
 
 } // namespace
 
 TEST_F(AccessibilityTest, DrillPanelsSayWhatTheyShowUnderTheirLabels) {
-    desktop::DrillWindow window(draws, time);
-    window.show();
+    desktop::DrillWindow& window = run.openDrill();
     EXPECT_EQ(heard(window, "Picture6"), "問題");
     EXPECT_EQ(heard(window, "Picture4"), "解答欄");
     EXPECT_EQ(heard(window, "Picture8"), "正答数");
@@ -52,7 +50,7 @@ TEST_F(AccessibilityTest, DrillPanelsSayWhatTheyShowUnderTheirLabels) {
     scriptBasic(3, 7, 5, 5); // -(- 3) and +(- 5): -2
     click(window, "Command18");
     time.pass(25.2);
-    window.clockTick();
+    run.tick("Form1");
     click(window, "Command6"); // -
     click(window, "Command8"); // 2
     click(window, "Command4");
@@ -80,7 +78,7 @@ TEST_F(AccessibilityTest, DrillPanelsSayWhatTheyShowUnderTheirLabels) {
 }
 
 TEST_F(AccessibilityTest, ShapesAndTheFrameAreNotAnnounced) {
-    desktop::DrillWindow window(draws, time);
+    desktop::DrillWindow& window = run.openDrill();
     for (const char* name : {"Shape1", "Shape2"}) {
         EXPECT_TRUE(reader(window, name).state().invisible) << name;
         EXPECT_EQ(heard(window, name), "") << name;
@@ -91,7 +89,7 @@ TEST_F(AccessibilityTest, ShapesAndTheFrameAreNotAnnounced) {
 // The window system's accessibility events go out with each of these; the end-to-end test hears
 // them through AT-SPI.
 TEST_F(AccessibilityTest, ChangesAreAnnouncedOnThePanelThatSpeaksThem) {
-    desktop::DrillWindow window(draws, time);
+    desktop::DrillWindow& window = run.openDrill();
     std::map<std::string, int> announced;
     for (auto* panel : window.findChildren<desktop::PicturePanel*>()) {
         QObject::connect(panel, &desktop::PicturePanel::spokenTextChanged, panel,
@@ -110,13 +108,13 @@ TEST_F(AccessibilityTest, ChangesAreAnnouncedOnThePanelThatSpeaksThem) {
 }
 
 TEST_F(AccessibilityTest, CardPlacesNameTheirCardAndNothingWhenEmpty) {
-    desktop::MenuWindow menu(draws, time);
+    QWidget& menu = run.menu();
     EXPECT_EQ(heard(menu, "Picture3"), "");
     EXPECT_EQ(reader(menu, "Picture3").role(), QAccessible::Graphic);
     for (int v : {-4, 0, 5}) {
         draws.addIndex(v + 5, 11);
     }
-    menu.demoTick();
+    run.tick("初期メニュー");
     EXPECT_EQ(heard(menu, "Picture3"), "ハートの4 マイナス4");
     EXPECT_EQ(heard(menu, "Picture4"), "ジョーカー 0");
     EXPECT_EQ(heard(menu, "Picture5"), "クラブの5 プラス5");
@@ -124,7 +122,7 @@ TEST_F(AccessibilityTest, CardPlacesNameTheirCardAndNothingWhenEmpty) {
 }
 
 TEST_F(AccessibilityTest, ExplanationPanelsReadTheExample) {
-    desktop::ExplanationWindow page;
+    desktop::ExplanationWindow& page = run.openPage();
     click(page, "Command6"); // （正の数）－（負の数）
     EXPECT_EQ(heard(page, "Picture1"), "式 プラス３ ひく マイナス５");
     // Runs of blanks, the ideographic ones too, are heard as one pause.
@@ -137,8 +135,7 @@ TEST_F(AccessibilityTest, ExplanationPanelsReadTheExample) {
 
 // Read through, the drill says each caption once: in its panel's name, not again on its own.
 TEST_F(AccessibilityTest, EachCaptionIsHeardOnceWithItsValue) {
-    desktop::DrillWindow window(draws, time);
-    window.show();
+    desktop::DrillWindow& window = run.openDrill();
     scriptBasic(3, 7, 5, 5);
     click(window, "Command18");
     std::vector<std::string> names;
@@ -163,9 +160,11 @@ TEST_F(AccessibilityTest, EachCaptionIsHeardOnceWithItsValue) {
 // Everything read through in every window: no name holds a mark a speech engine would say by its
 // name at a reader's usual punctuation level, and captions that are mathematics are heard so.
 TEST_F(AccessibilityTest, NoNameHoldsPunctuationThatWouldBeReadOut) {
-    desktop::MenuWindow menu(draws, time);
-    desktop::DrillWindow drill(draws, time);
-    desktop::ExplanationWindow page;
+    // The menu, and the drill over it; the page in a run of its own.
+    QWidget& menu = run.menu();
+    desktop::DrillWindow& drill = run.openDrill();
+    PageRun pageRun;
+    desktop::ExplanationWindow& page = pageRun.page;
     scriptBasic(3, 7, 5, 5);
     click(drill, "Command18");
     click(drill, "Command4");

@@ -5,9 +5,7 @@
 // the lines every button and label shows its caption in, and what every panel shows.
 #include "core/rules/random_draw.h"
 #include "desktop/kit/layout_table.h"
-#include "desktop/windows/drill_window.h"
-#include "desktop/windows/explanation_window.h"
-#include "desktop/windows/menu_window.h"
+#include "testing/desktop_run.h"
 #include "testing/drive.h"
 #include "testing/set_time_of_day.h"
 
@@ -82,16 +80,15 @@ int main(int argc, char** argv) {
     QJsonObject lines;
     QJsonObject states;
 
-    desktop::MenuWindow menu(random, time);
-    desktop::control<QTimer>(menu, "Timer1").stop();
+    DesktopRun run(random, time);
+    const QWidget& menu = run.menu();
     windows["初期メニュー"] = boxes(menu);
     lines["初期メニュー"] = captions(menu);
     states["menu-start"] = shown(menu);
 
     // The drill opened first thing: its first basic problem, a wrong answer, the hint.
     {
-        desktop::DrillWindow drill(random, time);
-        desktop::control<QTimer>(drill, "Timer1").stop();
+        desktop::DrillWindow& drill = run.openDrill();
         windows["Form1"] = boxes(drill);
         lines["Form1"] = captions(drill);
         click(drill, "Command18");
@@ -104,22 +101,23 @@ int main(int argc, char** argv) {
         click(drill, "Command2");
         states["drill-next"] = shown(drill);
         time.pass(65);
-        drill.clockTick();
+        run.tick("Form1");
         states["drill-clock"] = shown(drill);
+        drill.close();
     }
     {
-        desktop::ExplanationWindow page;
+        desktop::ExplanationWindow& page = run.openPage();
         windows["説明ページ"] = boxes(page);
         lines["説明ページ"] = captions(page);
         click(page, "Command7");
         states["explanation-example7"] = shown(page);
+        page.close();
     }
     // A new run: the menu's first cards, two seconds after the start.
     chance::MersenneSequence newRun;
-    desktop::MenuWindow again(newRun, time);
-    desktop::control<QTimer>(again, "Timer1").stop();
-    again.demoTick();
-    states["menu-cards"] = shown(again);
+    DesktopRun again(newRun, time);
+    again.tick("初期メニュー");
+    states["menu-cards"] = shown(again.menu());
 
     QFile out(QString::fromLocal8Bit(argv[1]));
     if (!out.open(QIODevice::WriteOnly)) {

@@ -1,9 +1,10 @@
+#include "core/menu/menu_layout.h"
 #include "core/rules/random_draw.h"
 #include "desktop/app/command_line.h"
 #include "desktop/app/start_up.h"
 #include "desktop/app/system_time_of_day.h"
 #include "desktop/kit/key_times.h"
-#include "desktop/windows/menu_window.h"
+#include "desktop/windows/desktop_face.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -41,10 +42,10 @@ int main(int argc, char** argv) {
     chance::MersenneSequence random;
     app::SystemTimeOfDay timeOfDay;
 
-    desktop::MenuWindow menu(random, timeOfDay);
-    menu.show();
+    desktop::DesktopFace face(random, timeOfDay);
+    face.start();
     if (!japaneseFont) {
-        app::showMissingFont(menu);
+        app::showMissingFont(*face.window(menu::menuWindow.name));
     }
     return QApplication::exec();
 }

@@ -6,11 +6,12 @@
 #include "desktop/kit/layout_table.h"
 #include "desktop/windows/drill_window.h"
 #include "desktop/windows/explanation_window.h"
-#include "desktop/windows/menu_window.h"
+#include "testing/desktop_run.h"
 #include "testing/drive.h"
 #include "testing/set_time_of_day.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -129,16 +130,15 @@ class MonkeyRun {
             if (ended_) { // an end button ended this program: check it, then start a new one
                 checkEnded();
             }
-            menu_.reset();
+            run_.reset();
         }
         return failure_;
     }
 
   private:
     void startProgram() {
-        menu_ = std::make_unique<desktop::MenuWindow>(random_, time_);
-        control<QTimer>(*menu_, "Timer1").stop(); // ticks come from the action list only
-        menu_->show();
+        run_ = std::make_unique<DesktopRun>(random_, time_); // ticks come from the actions only
+        menu_ = &run_->menu();
         open_ = Open::Menu;
         justStarted_ = true;
     }
@@ -153,7 +153,7 @@ class MonkeyRun {
             return;
         }
         const Action action = actions_[next_++];
-        stepTimer_.start(); // before acting: an opened window runs the next steps in its own loop
+        stepTimer_.start(); // before acting: an end leaves the loop before the next step
         perform(action);
     }
 
@@ -186,17 +186,17 @@ class MonkeyRun {
                 const std::string name = "Command" + std::to_string(a.arg);
                 open_ = a.arg == 1 ? Open::Page : a.arg == 2 ? Open::Drill : Open::Menu;
                 ended_ = a.arg == 3;
-                click(*menu_, name.c_str()); // opening blocks here until the window closes
+                click(*menu_, name.c_str());
             }
             break;
         case Act::MenuTick:
-            menu_->demoTick();
+            run_->tick("初期メニュー");
             break;
         case Act::DrillButton:
             if (auto* d = drill()) {
                 const bool ends = drillButtons[a.arg] == std::string("Command3");
                 ended_ = ends;
-                const std::string answerBefore = d->values().kotae;
+                const std::string answerBefore = run_->values().kotae;
                 click(*d, drillButtons[a.arg]);
                 if (!ends && drillButtons[a.arg] == std::string("Command4")) {
                     checkVerdict(*d, answerBefore);
@@ -204,8 +204,8 @@ class MonkeyRun {
             }
             break;
         case Act::DrillClockTick:
-            if (auto* d = drill()) {
-                d->clockTick();
+            if (drill()) {
+                run_->tick("Form1");
             }
             break;
         case Act::DrillClose:
@@ -243,7 +243,7 @@ class MonkeyRun {
     }
 
     void checkVerdict(desktop::DrillWindow& d, const std::string& answer) {
-        const bool right = numbers::readLeadingNumber(answer) == d.values().seikai;
+        const bool right = numbers::readLeadingNumber(answer) == run_->values().seikai;
         const auto& verdict = panel(d, "Picture5");
         const QStringList expected =
             right ? QStringList{"正解です", "次の問題に挑戦しよう！"}
@@ -251,13 +251,15 @@ class MonkeyRun {
         expect(verdict.texts() == expected, "verdict does not match the answer");
         expect(verdict.lines().front().colour == (right ? QColor(0x0000FF) : QColor(0xFF0000)),
                "verdict colour");
-        expect(d.values().kotae == answer, "a check changed the answer");
+        expect(run_->values().kotae == answer, "a check changed the answer");
     }
 
     void checkEnded() {
-        expect(!menu_->isVisible(), "menu still visible after an end button");
+        expect(menu_.isNull() || !menu_->isVisible(), "menu still visible after an end button");
         expect(QApplication::activeModalWidget() == nullptr, "a window outlived the end");
-        expect(!control<QTimer>(*menu_, "Timer1").isActive(), "a timer outlived the end");
+        const QTimer* demo = menu_ ? menu_->findChild<QTimer*>("Timer1") : nullptr;
+        expect(!demo || !demo->isActive(), "a timer outlived the end");
+        expect(run_->face.window("初期メニュー") == nullptr, "the menu outlived the end");
         ended_ = false;
     }
 
@@ -309,7 +311,7 @@ class MonkeyRun {
 
     void checkDrill(desktop::DrillWindow& d) {
         control<QTimer>(d, "Timer1").stop(); // ticks come from the action list only
-        const auto& v = d.values();
+        const auto& v = run_->values();
         int sum = 0;
         for (int i = 1; i <= 5; ++i) {
             expect(v.kou[i] >= -9 && v.kou[i] <= 9, "term value out of range");
@@ -363,7 +365,8 @@ class MonkeyRun {
     std::optional<std::pair<std::size_t, std::string>> failure_;
     chance::MersenneSequence random_;
     SetTimeOfDay time_{86000.0}; // shortly before midnight
-    std::unique_ptr<desktop::MenuWindow> menu_;
+    std::unique_ptr<DesktopRun> run_;
+    QPointer<QWidget> menu_;
     Open open_ = Open::Menu;
     bool ended_ = false;
     bool justStarted_ = false;

@@ -2,7 +2,7 @@
 // test build runs under LeakSanitizer) and no growth of the memory in use.
 #include "core/rules/random_draw.h"
 #include "desktop/kit/layout_table.h"
-#include "desktop/windows/menu_window.h"
+#include "testing/desktop_run.h"
 #include "testing/drive.h"
 #include "testing/set_time_of_day.h"
 
@@ -33,27 +33,27 @@ std::size_t bytesInUse() {
 
 class OpenClose : public ::testing::TestWithParam<const char*> {
   protected:
-    // Clicks the menu button and closes the window it opens with its close box.
+    // Clicks the menu button and closes the window it opens with its close box, the events of
+    // each step handled in between, as the program's event loop does.
     void openAndClose(const char* button) {
-        QTimer::singleShot(0, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                modal->close();
-            }
-        });
         click(menu, button);
+        QCoreApplication::processEvents();
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+        QCoreApplication::processEvents();
     }
 
     chance::MersenneSequence random;
     SetTimeOfDay time;
-    desktop::MenuWindow menu{random, time};
+    // The demonstration would load card faces midway, once; only the windows are measured here.
+    DesktopRun run{random, time};
+    QWidget& menu = run.menu();
 };
 
 } // namespace
 
 TEST_P(OpenClose, AThousandTimesLeavesNoGrowth) {
-    // The demonstration would load card faces midway, once; only the windows are measured here.
-    desktop::control<QTimer>(menu, "Timer1").stop();
-    menu.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     for (int i = 0; i < 50; ++i) { // caches of fonts and styles fill up first
         openAndClose(GetParam());

@@ -2,7 +2,7 @@
 // the window system's caches fill, but it stops at a bound.
 #include "core/rules/random_draw.h"
 #include "desktop/kit/layout_table.h"
-#include "desktop/windows/menu_window.h"
+#include "testing/desktop_run.h"
 #include "testing/drive.h"
 #include "testing/set_time_of_day.h"
 
@@ -30,15 +30,13 @@ double kilobytesInUse() {
 }
 
 // Opens the drill from the menu, lets it be shown and painted, and closes it with its close box.
-void visitTheDrill(desktop::MenuWindow& menu) {
-    QTimer::singleShot(0, [] {
-        QWidget* drill = QApplication::activeModalWidget();
-        ASSERT_NE(drill, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(drill));
-        QCoreApplication::processEvents();
-        drill->close();
-    });
+void visitTheDrill(QWidget& menu) {
     click(menu, "Command2");
+    QWidget* drill = QApplication::activeModalWidget();
+    ASSERT_NE(drill, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(drill));
+    QCoreApplication::processEvents();
+    drill->close();
 }
 
 } // namespace
@@ -47,9 +45,8 @@ TEST(SchoolDay, TwoThousandDrillVisitsStopGrowingAtABound) {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under a real X server";
     chance::MersenneSequence random;
     SetTimeOfDay time;
-    desktop::MenuWindow menu(random, time);
-    desktop::control<QTimer>(menu, "Timer1").stop();
-    menu.show();
+    DesktopRun run(random, time);
+    QWidget& menu = run.menu();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
 
     std::vector<double> inUse{kilobytesInUse()};

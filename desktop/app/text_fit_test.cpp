@@ -4,9 +4,7 @@
 #include "desktop/kit/fitted_text.h"
 #include "desktop/kit/layout_table.h"
 #include "desktop/kit/text_label.h"
-#include "desktop/windows/drill_window.h"
-#include "desktop/windows/explanation_window.h"
-#include "desktop/windows/menu_window.h"
+#include "testing/desktop_run.h"
 #include "testing/scripted_draws.h"
 #include "testing/set_time_of_day.h"
 
@@ -61,12 +59,13 @@ class TextFitTest : public ::testing::Test {
   protected:
     ScriptedDraws draws;
     SetTimeOfDay time;
+    DesktopRun run{draws, time};
 };
 
 } // namespace
 
 TEST_F(TextFitTest, EveryTermFormWithEveryDigitFitsEveryTermPanel) {
-    desktop::DrillWindow window(draws, time);
+    desktop::DrillWindow& window = run.openDrill();
     for (int j = 0; j < 5; ++j) {
         const QString name = QString("Picture2(%1)").arg(j);
         for (const char* form : termForms) {
@@ -78,7 +77,7 @@ TEST_F(TextFitTest, EveryTermFormWithEveryDigitFitsEveryTermPanel) {
 }
 
 TEST_F(TextFitTest, VerdictsHintCountsAndClockFitTheirDrillPanels) {
-    desktop::DrillWindow window(draws, time);
+    desktop::DrillWindow& window = run.openDrill();
     const Form forms[] = {
         {"Picture5", {"正解です", "次の問題に挑戦しよう！"}},
         {"Picture5", {"間違いです。", "再入力せよ（ヒント参照）。"}},
@@ -103,7 +102,7 @@ TEST_F(TextFitTest, VerdictsHintCountsAndClockFitTheirDrillPanels) {
 }
 
 TEST_F(TextFitTest, DemonstrationValuesAndSumsFitTheMenuCells) {
-    desktop::MenuWindow menu(draws, time);
+    QWidget& menu = run.menu();
     for (int j = 0; j < 3; ++j) {
         const QString cell = QString("Picture6(%1)").arg(j);
         for (int d = 0; d <= 5; ++d) {
@@ -119,7 +118,7 @@ TEST_F(TextFitTest, DemonstrationValuesAndSumsFitTheMenuCells) {
 }
 
 TEST_F(TextFitTest, EveryExampleFitsTheExplanationPanels) {
-    desktop::ExplanationWindow page;
+    desktop::ExplanationWindow& page = run.openPage();
     for (const char* expression :
          {"(＋３)＋(＋５)", "(＋３)＋(－５)", "(－３)＋(＋５)", "(－３)＋(－５)", "(＋３)－(＋５)",
           "(＋３)－(－５)", "(－３)－(＋５)", "(－３)－(－５)"}) {

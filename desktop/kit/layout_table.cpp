@@ -130,10 +130,6 @@ void setFocusOrder(QWidget& window, const layout::WindowLayout& layout) {
 
 } // namespace
 
-void removeControls(QWidget& window) {
-    qDeleteAll(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-}
-
 void applyWindowLayout(QWidget& window, const layout::WindowLayout& layout) {
     window.setObjectName(qt(layout.name));
     window.setWindowTitle(qt(layout.title));

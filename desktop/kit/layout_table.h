@@ -19,10 +19,6 @@ void applyWindowLayout(QWidget& window, const layout::WindowLayout& layout);
 void buildLayout(QWidget& window, const layout::WindowLayout& layout,
                  const panels::PanelSet& panels);
 
-// Deletes the window's controls now: a window calls it first thing in its destructor, so that its
-// panels go before the core's panels they draw.
-void removeControls(QWidget& window);
-
 // The control of the window with that name; a missing name is a fault in the layout table.
 template <class T> T& control(const QWidget& window, const QString& name) {
     T* found = window.findChild<T*>(name);

@@ -38,18 +38,19 @@ void drawSunkenBorder(QPainter& painter, const QRect& box, const QPalette& palet
 
 } // namespace
 
-PicturePanel::PicturePanel(panels::Panel& model, QWidget* parent) : QWidget(parent), model_(model) {
+PicturePanel::PicturePanel(panels::Panel& model, QWidget* parent)
+    : QWidget(parent), row_(model.row()), background_(QColor::fromRgb(model.background())),
+      model_(&model), toldRevision_(model.spokenRevision()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    model_.setObserver(this);
 }
 
-PicturePanel::~PicturePanel() {
-    model_.setObserver(nullptr);
+void PicturePanel::detach() {
+    model_ = nullptr;
 }
 
 std::vector<PicturePanel::ShownLine> PicturePanel::lines() const {
     std::vector<ShownLine> shownLines;
-    for (const panels::PrintedLine& line : model_.lines()) {
+    for (const panels::PrintedLine& line : shown().lines) {
         shownLines.push_back({qt(line.text), QColor::fromRgb(line.colour), line.top, line.stretch});
     }
     return shownLines;
@@ -57,22 +58,22 @@ std::vector<PicturePanel::ShownLine> PicturePanel::lines() const {
 
 QStringList PicturePanel::texts() const {
     QStringList result;
-    for (const panels::PrintedLine& line : model_.lines()) {
+    for (const panels::PrintedLine& line : shown().lines) {
         result << qt(line.text);
     }
     return result;
 }
 
 QColor PicturePanel::background() const {
-    return QColor::fromRgb(model_.background());
+    return background_;
 }
 
 QColor PicturePanel::textColour() const {
-    return QColor::fromRgb(model_.textColour());
+    return model_ ? QColor::fromRgb(model_->textColour()) : QColor(Qt::black);
 }
 
 QRect PicturePanel::innerRect() const {
-    const layout::Rect inner = model_.innerRect();
+    const layout::Rect inner = panels::innerRectOf(row_);
     return {inner.x, inner.y, inner.width, inner.height};
 }
 
@@ -85,30 +86,23 @@ bool PicturePanel::showsWhole(const ShownLine& line) const {
 }
 
 QString PicturePanel::spokenText() const {
-    return qt(model_.spokenText());
+    return model_ ? qt(model_->spokenText()) : QString();
 }
 
-void PicturePanel::shownChanged() {
-    // A handler often clears a panel and prints the same again: look once it has run.
-    if (checkPending_) {
+void PicturePanel::refresh() {
+    if (!model_) {
         return;
     }
-    checkPending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            checkPending_ = false;
-            if (shown() != drawn_) {
-                update(innerRect()); // the border never changes
-            }
-        },
-        Qt::QueuedConnection);
-}
-
-void PicturePanel::spokenChanged() {
-    emit spokenTextChanged();
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    // A handler often clears a panel and prints the same again: nothing to draw then.
+    if (shown() != drawn_) {
+        update(innerRect()); // the border never changes
+    }
+    if (model_->spokenRevision() != toldRevision_) {
+        toldRevision_ = model_->spokenRevision();
+        emit spokenTextChanged();
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void PicturePanel::paintEvent(QPaintEvent* event) {

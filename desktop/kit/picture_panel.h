@@ -12,17 +12,22 @@
 namespace desktop {
 
 // Draws one panel of the core: its border, background, card and printed lines, condensed where a
-// line needs it. It draws again only when what the panel shows has really changed, and tells
-// screen readers when what the panel says has.
-class PicturePanel : public QWidget, private panels::PanelObserver {
+// line needs it. Told that the panel may have changed, it draws again only when what the panel
+// shows has really changed, and tells screen readers when what the panel says has.
+class PicturePanel : public QWidget {
     Q_OBJECT
 
   public:
     explicit PicturePanel(panels::Panel& model, QWidget* parent = nullptr);
-    ~PicturePanel() override;
 
-    const panels::Panel& model() const { return model_; }
-    panels::Panel& model() { return model_; }
+    const panels::Panel& model() const { return *model_; }
+    panels::Panel& model() { return *model_; }
+
+    // What the panel shows or says may have changed.
+    void refresh();
+    // The core's panel is going with its window: from now on the widget shows it empty and says
+    // nothing of it, until the widget goes too.
+    void detach();
 
     // What the panel shows, read back in Qt's terms.
     struct ShownLine {
@@ -33,20 +38,20 @@ class PicturePanel : public QWidget, private panels::PanelObserver {
     };
     std::vector<ShownLine> lines() const;
     QStringList texts() const;
-    const cards::Card* picture() const { return model_.picture(); }
+    const cards::Card* picture() const { return model_ ? model_->picture() : nullptr; }
     QColor background() const;
     QColor textColour() const;
-    layout::Border border() const { return model_.row().border; }
-    int printTop() const { return model_.printTop(); }
-    int lineHeight() const { return model_.lineHeight(); }
+    layout::Border border() const { return row_.border; }
+    int printTop() const { return model_ ? model_->printTop() : 0; }
+    int lineHeight() const { return model_ ? model_->lineHeight() : 0; }
     QRect innerRect() const;
     // Whether the line shows whole: condensed no further than the floor, its ink ends inside the
     // inner area.
     bool showsWhole(const ShownLine& line) const;
 
     QString spokenText() const;
-    bool isCardPlace() const { return model_.isCardPlace(); }
-    bool isReadByAnother() const { return model_.isReadByAnother(); }
+    bool isCardPlace() const { return row_.kind == layout::Kind::CardPlace; }
+    bool isReadByAnother() const { return model_ && model_->isReadByAnother(); }
 
   signals:
     // What a screen reader hears of the panel has changed; raised on the panel that speaks it.
@@ -61,14 +66,13 @@ class PicturePanel : public QWidget, private panels::PanelObserver {
         const cards::Card* picture = nullptr;
         friend bool operator==(const Shown&, const Shown&) = default;
     };
-    Shown shown() const { return {model_.lines(), model_.picture()}; }
+    Shown shown() const { return model_ ? Shown{model_->lines(), model_->picture()} : Shown{}; }
 
-    void shownChanged() override;
-    void spokenChanged() override;
-
-    panels::Panel& model_;
-    Shown drawn_;               // what the last paint showed
-    bool checkPending_ = false; // a look at whether to draw again is on its way
+    const layout::ControlRow& row_;
+    const QColor background_;
+    panels::Panel* model_;
+    Shown drawn_;                    // what the last paint showed
+    unsigned long toldRevision_ = 0; // what screen readers were last told the panel says
 };
 
 } // namespace desktop

@@ -120,17 +120,20 @@ TEST_F(PanelTest, DrawsAgainOnlyWhenWhatItShowsChanged) {
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     model.printLine("3");
+    view.refresh();
     settle();
     PaintCounter counter;
     view.installEventFilter(&counter);
 
     model.clear();
     model.printLine("3");
+    view.refresh();
     settle();
     EXPECT_EQ(counter.paints, 0);
 
     model.clear();
     model.printLine("4");
+    view.refresh();
     settle();
     EXPECT_EQ(counter.paints, 1);
     EXPECT_EQ(view.texts(), QStringList{"4"});

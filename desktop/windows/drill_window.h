@@ -1,50 +1,19 @@
 #pragma once
 
-#include "core/drill/drill.h"
-#include "core/host/window_host.h"
-#include "core/rules/outside_world.h"
-#include "desktop/kit/qt_text_measure.h"
+#include "core/panels/panel_set.h"
+#include "desktop/windows/window_inputs.h"
 
 #include <QDialog>
-#include <string_view>
-
-class QKeyEvent;
-class QTimer;
 
 namespace desktop {
 
-class Announcer;
-
-// The drill "Form1" on the desktop: draws the core's drill and passes clicks, keys and the
-// clock's ticks in.
-class DrillWindow : public QDialog, private host::WindowHost {
+// The drill "Form1" on the desktop: the problem, the keypad and its keyboard keys, the verdict,
+// the count, the hint and the clock, each change told as it shows.
+class DrillWindow : public QDialog {
     Q_OBJECT
 
   public:
-    DrillWindow(outside::RandomSource& random, outside::TimeOfDay& timeOfDay,
-                QWidget* parent = nullptr);
-    ~DrillWindow() override;
-
-    const drill::DrillValues& values() const { return drill_.values(); }
-    // Timer1's handler: shows the time since the run was started.
-    void clockTick() { drill_.clockTick(); }
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-  private:
-    void openWindow(host::Window) override {} // the drill opens no window
-    void closeWindow() override { QDialog::close(); }
-    void announce(std::string_view text) override;
-    void endProgram() override;
-
-    QtTextMeasure measure_;
-    Announcer* announcer_; // made before the core window, whose handlers announce
-    drill::Drill drill_;
-    drill::HeldKeys heldKeys_;
-    QTimer* timer1_;
+    DrillWindow(const panels::PanelSet& panels, WindowInputs& inputs, QWidget* parent = nullptr);
 };
 
 } // namespace desktop

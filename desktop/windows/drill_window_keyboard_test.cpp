@@ -1,5 +1,6 @@
 // The physical keyboard works the drill exactly as the on-screen keys do.
 #include "desktop/windows/drill_window.h"
+#include "testing/desktop_run.h"
 #include "testing/drive.h"
 #include "testing/scripted_draws.h"
 #include "testing/set_time_of_day.h"
@@ -49,8 +50,8 @@ class DrillKeyboardTest : public ::testing::Test {
     }
 
     void expectSameScreen(const std::string& what) {
-        EXPECT_EQ(byKeyboard.values().kotae, byMouse.values().kotae) << what;
-        EXPECT_EQ(byKeyboard.values().seitosu, byMouse.values().seitosu) << what;
+        EXPECT_EQ(keyboardRun.values().kotae, mouseRun.values().kotae) << what;
+        EXPECT_EQ(keyboardRun.values().seitosu, mouseRun.values().seitosu) << what;
         for (const char* name : {"Picture4", "Picture5", "Picture8"}) {
             EXPECT_EQ(panel(byKeyboard, name).texts(), panel(byMouse, name).texts())
                 << what << " " << name;
@@ -63,8 +64,10 @@ class DrillKeyboardTest : public ::testing::Test {
     ScriptedDraws keyboardDraws;
     ScriptedDraws mouseDraws;
     SetTimeOfDay time;
-    desktop::DrillWindow byKeyboard{keyboardDraws, time};
-    desktop::DrillWindow byMouse{mouseDraws, time};
+    DesktopRun keyboardRun{keyboardDraws, time};
+    DesktopRun mouseRun{mouseDraws, time};
+    desktop::DrillWindow& byKeyboard = keyboardRun.openDrill();
+    desktop::DrillWindow& byMouse = mouseRun.openDrill();
 };
 
 const Key digitKeys[] = {
@@ -125,7 +128,7 @@ TEST_F(DrillKeyboardTest, AKeyWorksWhereverTheFocusIsAndShowsItsButtonPressed) {
     auto& hintButton = desktop::button(byKeyboard, "Command19");
     hintButton.setFocus(Qt::TabFocusReason);
     QTest::keyClick(&hintButton, Qt::Key_3, Qt::NoModifier);
-    EXPECT_EQ(byKeyboard.values().kotae, "3");
+    EXPECT_EQ(keyboardRun.values().kotae, "3");
     EXPECT_TRUE(desktop::button(byKeyboard, "Command9").isDown()); // the on-screen "3"
     QTRY_VERIFY(!desktop::button(byKeyboard, "Command9").isDown());
 }
@@ -155,19 +158,19 @@ TEST_F(DrillKeyboardTest, EscapeLeavesTheDrillOpenWithItsRun) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&byKeyboard));
     QTest::keyClick(&byKeyboard, Qt::Key_Escape);
     EXPECT_TRUE(byKeyboard.isVisible());
-    EXPECT_EQ(byKeyboard.values().bango, 1);
+    EXPECT_EQ(keyboardRun.values().bango, 1);
 }
 
 TEST_F(DrillKeyboardTest, SpaceAfterAClickOnADigitDoesNotTypeItAgain) {
-    byKeyboard.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&byKeyboard));
     for (int i = 0; i < 7; ++i) { // Space presses the focused button: next problem, seven draws
         keyboardDraws.addIndex(1, 10);
     }
     click(byKeyboard, "Command7"); // "１"
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(byKeyboard.values().kotae.find("11"), std::string::npos);
-    EXPECT_NE(QApplication::focusWidget(), &desktop::button(byKeyboard, "Command7"));
+    // The window's focus, whichever of the two runs' windows is active.
+    QTest::keyClick(byKeyboard.focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(keyboardRun.values().kotae.find("11"), std::string::npos);
+    EXPECT_NE(byKeyboard.focusWidget(), &desktop::button(byKeyboard, "Command7"));
 }
 
 TEST_F(DrillKeyboardTest, EveryButtonWithAKeyNamesItInItsTooltip) {

@@ -1,7 +1,7 @@
 // The drill window as the learner sees it, compared with reviewed images.
 #include "core/rules/random_draw.h"
-#include "desktop/windows/drill_window.h"
 #include "testing/approval.h"
+#include "testing/desktop_run.h"
 #include "testing/drive.h"
 #include "testing/scripted_draws.h"
 #include "testing/set_time_of_day.h"
@@ -25,12 +25,13 @@ class DrillWindowLook : public ::testing::Test {
         draws.addIndex(7, 10);
         click(window, "Command18");
         time.pass(125.4);
-        window.clockTick();
+        run.tick("Form1");
     }
 
     ScriptedDraws draws;
     SetTimeOfDay time{36000.0};
-    desktop::DrillWindow window{draws, time};
+    DesktopRun run{draws, time};
+    desktop::DrillWindow& window = run.openDrill();
 };
 
 } // namespace
@@ -63,7 +64,8 @@ TEST_F(DrillWindowLook, WithTheHint) {
 TEST(DrillWindowLookLongRun, ThreeDigitProblemNumberAndALongAnswer) {
     chance::MersenneSequence sequence;
     SetTimeOfDay time{36000.0};
-    desktop::DrillWindow window{sequence, time};
+    DesktopRun run{sequence, time};
+    desktop::DrillWindow& window = run.openDrill();
     click(window, "Command1");
     for (int i = 0; i < 122; ++i) {
         click(window, "Command2");
@@ -73,7 +75,7 @@ TEST(DrillWindowLookLongRun, ThreeDigitProblemNumberAndALongAnswer) {
         click(window, key);
     }
     time.pass(3599.0);
-    window.clockTick();
+    run.tick("Form1");
     EXPECT_TRUE(matchesApproved(renderedImage(window), "drill-long-run"));
 }
 
@@ -96,8 +98,8 @@ double contrast(const QColor& a, const QColor& b) {
 TEST(DrillWindowLookFocus, TheFocusedButtonShowsItsMark) {
     ScriptedDraws draws;
     SetTimeOfDay time{36000.0};
-    desktop::DrillWindow window{draws, time};
-    window.show();
+    DesktopRun run{draws, time};
+    desktop::DrillWindow& window = run.openDrill();
     QApplication::setActiveWindow(&window);
     for (const auto& [button, image] :
          {std::pair{"Command13", "drill-focus-key"}, std::pair{"Command18", "drill-focus-start"}}) {

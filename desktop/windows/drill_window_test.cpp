@@ -1,11 +1,13 @@
 #include "desktop/windows/drill_window.h"
 #include "testing/approval.h"
+#include "testing/desktop_run.h"
 #include "testing/drive.h"
 #include "testing/scripted_draws.h"
 #include "testing/set_time_of_day.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -23,7 +25,8 @@ class DrillWindowTest : public ::testing::Test {
 
     ScriptedDraws draws;
     SetTimeOfDay time{36000.0}; // 10:00:00
-    DrillWindow window{draws, time};
+    DesktopRun run{draws, time, DesktopRun::Timers::Running};
+    DrillWindow& window = run.openDrill();
 };
 
 } // namespace
@@ -139,13 +142,12 @@ TEST_F(DrillWindowTest, EveryKeypadKeyTypesTheCharacterItsCaptionShows) {
         click("Command17");
         QTest::mouseClick(&key, Qt::LeftButton);
         const QString shown = key.text().normalized(QString::NormalizationForm_KC);
-        EXPECT_EQ(QString::fromStdString(window.values().kotae), shown) << "Command" << n;
+        EXPECT_EQ(QString::fromStdString(run.values().kotae), shown) << "Command" << n;
         EXPECT_EQ(texts("Picture4"), QStringList{shown}) << "Command" << n;
     }
 }
 
 TEST_F(DrillWindowTest, OpensWithFocusOnNextProblemThenEndAndKeypadAfterTheCheckButton) {
-    window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.focusWidget()->objectName(), "Command2");
     const QStringList expected{"Command3", "Command18", "Command1", "Command4", "Command5"};
@@ -160,14 +162,16 @@ TEST_F(DrillWindowTest, OpensWithFocusOnNextProblemThenEndAndKeypadAfterTheCheck
 }
 
 TEST_F(DrillWindowTest, EndButtonEndsTheWholeProgram) {
-    QWidget menu;
-    menu.show();
-    window.show();
+    QPointer<QWidget> drill = &window;
+    QPointer<QWidget> menu = &run.menu();
+    QPointer<QTimer> clock = &desktop::control<QTimer>(window, "Timer1");
     QTimer::singleShot(0, [this] { click("Command3"); });
     EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(menu.isVisible());
-    EXPECT_FALSE(desktop::control<QTimer>(window, "Timer1").isActive());
+    EXPECT_TRUE(drill.isNull() || !drill->isVisible());
+    EXPECT_TRUE(menu.isNull() || !menu->isVisible());
+    EXPECT_TRUE(clock.isNull() || !clock->isActive());
+    EXPECT_EQ(run.face.window("Form1"), nullptr);
+    EXPECT_EQ(run.face.window("初期メニュー"), nullptr);
 }
 
 TEST_F(DrillWindowTest, AVeryLongAnswerIsStillDrawnAndJudged) {

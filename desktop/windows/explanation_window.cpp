@@ -1,26 +1,17 @@
 #include "desktop/windows/explanation_window.h"
 
 #include "core/explanation/explanation_layout.h"
-#include "desktop/kit/announcer.h"
 #include "desktop/kit/caption_button.h"
-#include "desktop/kit/layout_table.h"
+#include "desktop/windows/window_wiring.h"
 
 namespace desktop {
 
-ExplanationWindow::ExplanationWindow(QWidget* parent)
-    : QDialog(parent), announcer_(new Announcer(this)), page_(measure_, *this) {
-    applyWindowLayout(*this, explanation::explanationWindow);
-    buildLayout(*this, explanation::explanationWindow, page_.panels());
-    passClicks(*this, [this](const std::string& name) { page_.press(name); });
+ExplanationWindow::ExplanationWindow(const panels::PanelSet& panels, WindowInputs& inputs,
+                                     QWidget* parent)
+    : QDialog(parent) {
+    new WindowWiring(*this, explanation::explanationWindow, panels, inputs,
+                     WindowWiring::Announces::Yes);
     enterPressesFocusedButton(*this);
-}
-
-ExplanationWindow::~ExplanationWindow() {
-    removeControls(*this);
-}
-
-void ExplanationWindow::announce(std::string_view text) {
-    announcer_->announce(text);
 }
 
 } // namespace desktop

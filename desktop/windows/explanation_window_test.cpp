@@ -2,11 +2,13 @@
 #include "desktop/kit/layout_table.h"
 #include "desktop/windows/explanation_window.h"
 #include "testing/approval.h"
+#include "testing/desktop_run.h"
 #include "testing/drive.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -31,7 +33,8 @@ const struct {
 } // namespace
 
 TEST(ExplanationWindow, WindowAndControlsAreWhereTheLayoutPutsThem) {
-    ExplanationWindow page;
+    PageRun opened;
+    ExplanationWindow& page = opened.page;
     EXPECT_EQ(page.windowTitle(), "計算説明ページ");
     EXPECT_EQ(page.size(), QSize(792, 537));
     EXPECT_EQ(renderedImage(page).pixelColor(5, 5),
@@ -50,8 +53,8 @@ TEST(ExplanationWindow, WindowAndControlsAreWhereTheLayoutPutsThem) {
 }
 
 TEST(ExplanationWindow, OpensBlankWithFocusOnTheFirstExample) {
-    ExplanationWindow page;
-    page.show();
+    PageRun opened;
+    ExplanationWindow& page = opened.page;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     EXPECT_EQ(page.focusWidget()->objectName(), "Command1");
     for (const char* name : {"Picture1", "Picture2", "Picture3"}) {
@@ -62,24 +65,26 @@ TEST(ExplanationWindow, OpensBlankWithFocusOnTheFirstExample) {
 }
 
 TEST(ExplanationWindow, ExplanationOfFourLinesFitsItsPanel) {
-    ExplanationWindow page;
+    PageRun opened;
+    ExplanationWindow& page = opened.page;
     click(page, "Command8");
     const auto& lines = panel(page, "Picture2");
     EXPECT_LE(lines.lines().back().top + lines.lineHeight(), lines.innerRect().height());
 }
 
 TEST(ExplanationWindow, BackButtonClosesThePage) {
-    ExplanationWindow page;
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    click(page, "Command9");
-    EXPECT_FALSE(page.isVisible());
+    PageRun opened;
+    QPointer<ExplanationWindow> page = &opened.page;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    click(*page, "Command9");
+    EXPECT_TRUE(page.isNull() || !page->isVisible());
+    EXPECT_EQ(opened.run.face.window("説明ページ"), nullptr);
 }
 
 // Enter, like Space, presses the focused button; held down, it presses once.
 TEST(ExplanationWindow, EnterPressesTheFocusedButton) {
-    ExplanationWindow window;
-    window.show();
+    PageRun opened;
+    ExplanationWindow& window = opened.page;
     QApplication::setActiveWindow(&window);
     QWidget& second = *window.findChild<QWidget*>(QStringLiteral("Command2"));
     second.setFocus(Qt::TabFocusReason);

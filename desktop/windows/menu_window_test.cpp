@@ -3,14 +3,15 @@
 #include "desktop/kit/shape.h"
 #include "desktop/windows/drill_window.h"
 #include "desktop/windows/explanation_window.h"
-#include "desktop/windows/menu_window.h"
 #include "testing/approval.h"
+#include "testing/desktop_run.h"
 #include "testing/drive.h"
 #include "testing/scripted_draws.h"
 #include "testing/set_time_of_day.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -18,30 +19,28 @@
 #include <gtest/gtest.h>
 
 using desktop::control;
-using desktop::MenuWindow;
 using desktop::panel;
 
 namespace {
 
 class MenuWindowTest : public ::testing::Test {
   protected:
-    // Clicks a menu button that opens a modal window, and runs `inside` while it is open.
+    // Clicks a menu button that opens a modal window, runs `inside` while it is open, closes it,
+    // and checks that the window and all it held are gone.
     void whileOpen(const char* button, std::function<void(QDialog&)> inside) {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(modal, nullptr);
-            inside(*modal);
-            ran = true;
-            modal->close();
-        });
         click(menu, button);
-        EXPECT_TRUE(ran);
+        QPointer<QDialog> modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_FALSE(modal.isNull());
+        inside(*modal);
+        modal->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(modal.isNull()) << button << ": discarded once closed";
     }
 
     ScriptedDraws draws;
     SetTimeOfDay time;
-    MenuWindow menu{draws, time};
+    DesktopRun run{draws, time, DesktopRun::Timers::Running};
+    QWidget& menu = run.menu();
 };
 
 } // namespace
@@ -105,7 +104,6 @@ TEST_F(MenuWindowTest, WindowAndControlsAreWhereTheLayoutPutsThem) {
 }
 
 TEST_F(MenuWindowTest, FocusStartsOnTheFirstButtonAndTabsThroughTheThree) {
-    menu.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     EXPECT_EQ(menu.focusWidget()->objectName(), "Command1");
     EXPECT_EQ(control<QWidget>(menu, "Command1").nextInFocusChain()->objectName(), "Command2");
@@ -115,7 +113,6 @@ TEST_F(MenuWindowTest, FocusStartsOnTheFirstButtonAndTabsThroughTheThree) {
 // A window closed returns the focus to the button that opened it, whether a click or a key
 // pressed that button, and wherever the focus stood before.
 TEST_F(MenuWindowTest, FocusComesBackToTheButtonThatOpenedTheWindow) {
-    menu.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     struct Case {
         const char* focusedBefore;
@@ -145,31 +142,30 @@ TEST_F(MenuWindowTest, DemonstrationShowsNothingBeforeItsFirstTick) {
     for (int v : {2, -4, 0}) {
         draws.addIndex(v + 5, 11);
     }
-    menu.demoTick();
+    run.tick("初期メニュー");
     EXPECT_EQ(panel(menu, "Picture4").picture(), &cards::card(-4));
     EXPECT_EQ(panel(menu, "Picture6(4)").texts(), QStringList{"-2"});
 }
 
 TEST_F(MenuWindowTest, EndButtonEndsTheProgramWithStatusZero) {
-    menu.show();
+    QPointer<QTimer> timer = &control<QTimer>(menu, "Timer1");
+    QPointer<QWidget> shown = &menu;
     QTimer::singleShot(0, [this] { click(menu, "Command3"); });
     EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_FALSE(menu.isVisible());
-    EXPECT_FALSE(control<QTimer>(menu, "Timer1").isActive());
+    EXPECT_TRUE(shown.isNull() || !shown->isVisible());
+    EXPECT_TRUE(timer.isNull() || !timer->isActive());
+    EXPECT_EQ(run.face.window("初期メニュー"), nullptr);
 }
 
 TEST_F(MenuWindowTest, ExplanationOpensModallyAndTheDemonstrationKeepsRunning) {
-    menu.show();
     whileOpen("Command1", [&](QDialog& page) {
         EXPECT_NE(qobject_cast<desktop::ExplanationWindow*>(&page), nullptr);
         EXPECT_TRUE(page.isModal());
         EXPECT_TRUE(control<QTimer>(menu, "Timer1").isActive());
     });
-    EXPECT_EQ(menu.findChildren<QDialog*>().size(), 0); // discarded once closed
 }
 
 TEST_F(MenuWindowTest, EveryDrillOpeningIsAFreshWindowAndTheMenuTakesNoInputMeanwhile) {
-    menu.show();
     draws.addIndex(2, 10); // five magnitudes and two selectors for one basic problem
     for (int i = 0; i < 6; ++i) {
         draws.addIndex(1, 10);
@@ -178,16 +174,18 @@ TEST_F(MenuWindowTest, EveryDrillOpeningIsAFreshWindowAndTheMenuTakesNoInputMean
         auto& drill = dynamic_cast<desktop::DrillWindow&>(window);
         EXPECT_EQ(drill.windowTitle(), "Form1");
         click(drill, "Command18");
-        EXPECT_EQ(drill.values().bango, 1);
+        EXPECT_EQ(run.values().bango, 1);
         // Application-modal: the window system keeps every click away from the menu.
         EXPECT_EQ(window.windowModality(), Qt::ApplicationModal);
         EXPECT_EQ(QApplication::activeModalWidget(), &window);
+        // Nor does a click that reaches it take effect.
+        click(menu, "Command1");
+        EXPECT_EQ(QApplication::activeModalWidget(), &window);
     });
-    EXPECT_EQ(menu.findChildren<QDialog*>().size(), 0);
     whileOpen("Command2", [&](QDialog& window) {
         auto& drill = dynamic_cast<desktop::DrillWindow&>(window);
-        EXPECT_EQ(drill.values().bango, 0);
-        EXPECT_EQ(drill.values().shurui, 0);
+        EXPECT_EQ(run.values().bango, 0);
+        EXPECT_EQ(run.values().shurui, 0);
         EXPECT_TRUE(panel(drill, "Picture6").lines().empty());
     });
 }
@@ -206,21 +204,21 @@ TEST_F(MenuWindowTest, MenuAndDrillTakeTheirDrawsFromOneSequenceInTheOrderOfEven
         draws.addIndex(v + 5, 11);
     }
 
-    menu.show();
-    menu.demoTick();
+    run.tick("初期メニュー");
     whileOpen("Command2", [&](QDialog& window) {
         auto& drill = dynamic_cast<desktop::DrillWindow&>(window);
         click(drill, "Command18");
-        EXPECT_EQ(drill.values().seikai, 8);
-        menu.demoTick(); // the demonstration goes on under the drill
+        EXPECT_EQ(run.values().seikai, 8);
+        run.tick("初期メニュー"); // the demonstration goes on under the drill
     });
     EXPECT_EQ(draws.taken(), 13);
     EXPECT_EQ(panel(menu, "Picture6(4)").texts(), QStringList{"-6"});
 }
 
 TEST_F(MenuWindowTest, ClosingTheMenuEndsTheProgram) {
-    menu.show();
+    QPointer<QWidget> shown = &menu;
     QTimer::singleShot(0, [this] { menu.close(); });
     EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_FALSE(menu.isVisible());
+    EXPECT_TRUE(shown.isNull() || !shown->isVisible());
+    EXPECT_EQ(run.face.window("初期メニュー"), nullptr);
 }
