@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Puts the web site together in build-web/site/ from the WebAssembly build in build-web/: the page,
-# the module, the program's font cut down to its characters, the card faces, the icon and the
-# licences; then a service worker that keeps exactly these files. Static files only.
+# Puts the web site together in build-web/site/ from the WebAssembly build in build-web/: the page
+# and its script (the page's modules bundled), the module, the program's font cut down to its
+# characters, the card faces, the icon and the licences; then a service worker that keeps exactly
+# these files. Static files only.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-web"
@@ -9,9 +10,13 @@ site="$build/site"
 rm -rf "$site"
 mkdir -p "$site/cards"
 
-cp "$root"/web/site/{index.html,face.js,worksheet.html,worksheet.js,manifest.webmanifest} "$site/"
-mkdir -p "$site/face"
-cp "$root"/web/site/face/*.js "$site/face/"
+cp "$root"/web/site/{index.html,worksheet.html,manifest.webmanifest} "$site/"
+# Each page's script with the modules it imports, in one file: on a slow network every module
+# fetched after the one that names it would cost the page a round trip before the menu.
+for script in face.js worksheet.js; do
+    esbuild "$root/web/site/$script" --bundle --format=esm --charset=utf8 --log-level=warning \
+        --outfile="$site/$script"
+done
 # The style sheets with the prefixes that the browsers on web/style's list still need.
 if [[ ! -d "$root/web/style/node_modules/autoprefixer" ]] || ! (cd "$root/web/style" && npm ls --silent >/dev/null 2>&1); then
     (cd "$root/web/style" && npm ci --no-audit --no-fund)

@@ -33,7 +33,7 @@ function updateInert() {
     let covered = false;
     for (const win of [...windows.values()].reverse()) {
         win.host.inert = covered;
-        covered ||= win.modal;
+        covered = covered || win.modal;
     }
 }
 
