@@ -89,6 +89,9 @@ std::string layoutJson(const layout::WindowLayout& window, const panels::TextMea
     JsonWriter json;
     json.beginObject();
     json.key("name").value(window.name);
+    // Only the drill has keys of its own: to screen readers it is a toolbar of keys.
+    const bool hasKeys = std::string_view(window.name) == drill::drillWindow.name;
+    json.key("keys").value(hasKeys);
     json.key("title").value(window.title);
     json.key("spoken").value(window.spoken);
     json.key("client").beginArray().value(window.client.width).value(window.client.height);
@@ -129,10 +132,8 @@ std::string layoutJson(const layout::WindowLayout& window, const panels::TextMea
         json.key("announced").value(row.announced);
         json.key("captionOf");
         row.captionOf ? json.value(row.captionOf) : json.null();
-        // Only the drill has keys of its own.
-        const bool drill = std::string_view(window.name) == drill::drillWindow.name;
-        json.key("keyboardHint").value(drill ? drill::keyboardHint(row.name) : std::string());
-        const Spoken spoken = spokenButton(row, drill ? drill::spokenKeyboardHint(row.name) : "");
+        json.key("keyboardHint").value(hasKeys ? drill::keyboardHint(row.name) : std::string());
+        const Spoken spoken = spokenButton(row, hasKeys ? drill::spokenKeyboardHint(row.name) : "");
         json.key("spokenName").value(spoken.name);
         json.key("spokenHint").value(spoken.hint);
         json.endObject();

@@ -3,8 +3,6 @@
 import { send } from './effects.js';
 import { topWindow } from './windows.js';
 
-const DRILL = 'Form1';
-
 // The window's controls in the order Tab visits them: the layout's order, then the close box.
 function ring(win) {
     return [...win.layout.focusOrder.map((name) => win.byName.get(name)),
@@ -21,7 +19,7 @@ function moveFocus(event) {
     const controls = ring(win);
     const at = controls.indexOf(win.root.activeElement);
     const steps = { Tab: event.shiftKey ? -1 : 1 };
-    const toolbar = win.layout.name === DRILL;
+    const toolbar = win.layout.keys;
     if (toolbar && !event.shiftKey) {
         Object.assign(steps, { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 });
     }

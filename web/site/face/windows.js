@@ -2,9 +2,6 @@
 // its captions fitted as the desktop fits them.
 import { element, place, setFont } from './dom.js';
 
-const MENU = '初期メニュー';
-const DRILL = 'Form1';
-
 // Every open window by name, the bottom one first: { host, root, layout, byName, panels, told,
 // timer, modal }.
 export const windows = new Map();
@@ -131,16 +128,16 @@ function makeFrame(root, layout, modal, close) {
     return frame;
 }
 
-function makeClient(frame, layout) {
+function makeClient(frame, layout, modal) {
     const client = element('div', 'client', frame);
-    if (layout.name === DRILL) {
+    if (layout.keys) {
         // A toolbar of keys, named as the window: screen readers let the keys through to it
         // (focus mode) as soon as the focus is on one of its buttons, so digits reach the drill
         // in their default mode rather than moving among headings. Arrow keys move along it, as
         // in a toolbar.
         client.setAttribute('role', 'toolbar');
         client.setAttribute('aria-label', layout.spoken);
-    } else if (layout.name !== MENU) {
+    } else if (modal) {
         // Named again as a group: Orca in Firefox does not name a dialog it moves into.
         client.setAttribute('role', 'group');
         client.setAttribute('aria-label', layout.spoken || layout.title);
@@ -166,7 +163,7 @@ export function buildWindow(layout, { x, y, modal }, { press, close }) {
         link.href = 'window.css';
     }
     const frame = makeFrame(root, layout, modal, close);
-    const client = makeClient(frame, layout);
+    const client = makeClient(frame, layout, modal);
     const byName = new Map();
     const panels = new Map();
     for (const row of layout.controls) {
