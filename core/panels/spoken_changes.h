@@ -2,7 +2,6 @@
 
 #include "core/panels/panel_set.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 

@@ -19,17 +19,15 @@
 namespace session {
 
 namespace {
+
 // How long a button shows pressed when a key of the keyboard pressed it.
 constexpr int keyFeedbackMs = 150;
 
 using Kind = Effect::Kind;
 using layout::WindowLayout;
-} // namespace
 
 // The panels an input changed, each once, in order of change.
 using Changed = std::vector<std::pair<const WindowLayout*, std::string>>;
-
-namespace {
 
 // Writes down each panel that changes, once for each input.
 class Watch final : public panels::PanelObserver {

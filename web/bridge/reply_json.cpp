@@ -4,6 +4,8 @@
 #include "web/bridge/json_writer.h"
 #include "web/bridge/layout_json.h"
 
+#include <iterator>
+
 namespace web {
 
 namespace {
@@ -32,8 +34,10 @@ void writePanel(JsonWriter& json, const panels::Panel& panel) {
 void writeEffect(JsonWriter& json, const session::Effect& effect, const session::Session& session) {
     using Kind = session::Effect::Kind;
     json.beginObject();
+    // By the kinds' order in effect.h.
     static constexpr const char* names[] = {"end",  "stopTimer",  "close",       "draw", "announce",
                                             "open", "startTimer", "showPressed", "focus"};
+    static_assert(std::size(names) == static_cast<std::size_t>(Kind::Focus) + 1);
     json.key("do").value(names[static_cast<int>(effect.kind)]);
     if (effect.window) {
         json.key("window").value(effect.window->name);
