@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Puts the web site together in build-web/site/ from the WebAssembly build in build-web/: the page
 # and its script (the page's modules bundled), the module, the program's font cut down to its
-# characters, the card faces, the icon and the licences; then a service worker that keeps exactly
-# these files. Static files only.
+# characters, the card faces, the icon and the licences; the menu's first frame written into the
+# page; then a service worker that keeps exactly these files. Static files only.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-web"
@@ -39,6 +39,9 @@ done
 awk '/IPA Font License Agreement v1.0/ {on = 1} /^License: / && on > 1 {exit} on {on++; print}' /usr/share/doc/fonts-ipafont-gothic/copyright |
     sed 's/^ //; s/^\.$//' >"$site/IPA_Font_License_Agreement_v1.0.txt"
 cp "$root/LICENSE" "$site/LICENSE.txt"
+
+# The menu's first frame written into the page by the core itself: it stands before any script runs.
+node "$root/web/write_first_frame.mjs" "$site"
 
 # The service worker keeps exactly this build: every file with its digest.
 build_name=$(/usr/bin/python3 "$root/web/write_worker.py" "$site" "$root/web/site/sw.js")

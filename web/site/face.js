@@ -1,21 +1,23 @@
 // The web face of card-drill, started: loads the core, the font and the windows' style, starts the
 // run, and passes the pupil's input in; what to do comes back from the core (see face/effects.js).
-import { connect, sizeStage, startSession, stopTimers } from './face/effects.js';
+import { connect, handlersOf, inputWaiting, sizeStage, startSession, stopTimers } from './face/effects.js';
 import { failure, guarded, onFailure, showFailure } from './face/failure.js';
 import { loadFont, measures } from './face/font.js';
 import { onBlur, onKeyDown, onKeyUp } from './face/keys.js';
 import { fetchOk, loadCore } from './face/loading.js';
 import { offline } from './face/offline.js';
 import { loadCardFaces, redrawIfSharper, watchDensity } from './face/painting.js';
-import { useWindowSheet } from './face/windows.js';
+import { standWrittenWindows, useWindowSheet } from './face/windows.js';
 
 async function startRun() {
     offline.untouched = false;
-    if (await offline.takeUpdate()) {
+    // Input made while the page loaded is acted on, never lost to a load as the new build.
+    if (await offline.takeUpdate(inputWaiting)) {
         return; // the page loads again, as the new build
     }
+    const acted = inputWaiting();
     startSession();
-    offline.untouched = true;
+    offline.untouched = !acted;
 }
 
 // Runs once the next frame has been drawn: an intersection observer's first report comes in a
@@ -46,15 +48,12 @@ async function main() {
     ]);
     useWindowSheet(windowCss);
     connect(core);
-    document.addEventListener('keydown', guarded(onKeyDown));
-    document.addEventListener('keyup', guarded(onKeyUp));
-    window.addEventListener('blur', guarded(onBlur));
     window.addEventListener('resize', guarded(sizeStage));
     window.visualViewport?.addEventListener('resize', guarded(redrawIfSharper));
     watchDensity();
     document.getElementById('again').addEventListener('click', guarded(startRun));
-    document.getElementById('stalled').remove();
     await startRun();
+    document.getElementById('stalled').remove();
     // The card faces once the menu's first frame is out, and the copy kept for offline use once
     // they are in: their decoding and the worker asking for every file would each hold up that
     // frame. The demonstration shows its first card two seconds after the start.
@@ -70,4 +69,10 @@ document.getElementById('reload').addEventListener('click', async () => {
     }
 });
 
+// The menu the page was written with takes input from its first frame: what the pupil does while
+// the core loads waits for it.
+standWrittenWindows(handlersOf);
+document.addEventListener('keydown', guarded(onKeyDown));
+document.addEventListener('keyup', guarded(onKeyUp));
+window.addEventListener('blur', guarded(onBlur));
 main().catch(showFailure);

@@ -10,7 +10,7 @@ import { createHash } from 'node:crypto';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { chromium } from 'playwright-core';
-import { chromiumArgs, chromiumPath, engine, expectAccessible, launch, root, serve, site } from './kit.mjs';
+import { chromiumArgs, chromiumPath, engine, expectAccessible, launch, programStarted, root, serve, site } from './kit.mjs';
 
 const workerEngines = ['chromium', 'firefox'];
 // In WebKit the test's server puts its clock into the page, which then no longer matches the
@@ -63,7 +63,11 @@ async function openPage(url, { viewport = { width: 900, height: 700 } } = {}) {
     return { context, page };
 }
 
-const menuStands = (page) => page.locator('#初期メニュー').locator('[id="Command1"]').waitFor();
+// The menu stands with the program started behind it.
+const menuStands = async (page) => {
+    await page.locator('#初期メニュー').locator('[id="Command1"]').waitFor();
+    await programStarted(page);
+};
 const buildOf = (page) => page.evaluate(() =>
     document.querySelector('meta[name="card-drill-test-build"]')?.content ?? 'built');
 
@@ -244,6 +248,7 @@ async function menuStandsSoon(page) {
     const end = Date.now() + 8_000;
     for (;;) {
         const stands = await page.evaluate(() => document.readyState === 'complete' &&
+            document.getElementById('stalled') === null &&
             document.querySelector('#初期メニュー')?.shadowRoot?.querySelector('[id="Command1"]') != null)
             .catch(() => false); // the page was loading again
         if (stands) {
@@ -258,14 +263,30 @@ async function menuStandsSoon(page) {
 // it, until the new build runs (a browser takes a waiting build at the latest once none of the
 // site's pages is left).
 async function settle(context, page, url, mark) {
-    for (let tries = 0; tries < 3 && await buildOf(page) !== mark; ++tries) {
+    for (let tries = 0; tries < 3 && await buildOnceStanding(page) !== mark; ++tries) {
         await page.close();
         page = await context.newPage();
         await page.goto(url);
         await menuStandsSoon(page);
     }
-    assert.equal(await buildOf(page), mark, 'the new build never took over');
+    assert.equal(await buildOnceStanding(page), mark, 'the new build never took over');
     return page;
+}
+
+// The build the page runs. A page whose start stopped waiting for a new build loads again as that
+// build when it takes over later, while nothing has been done since the start (see offline.js):
+// a page that is loading again is asked once its menu stands.
+async function buildOnceStanding(page) {
+    for (;;) {
+        try {
+            return await buildOf(page);
+        } catch (error) {
+            if (!/context was destroyed|navigat/i.test(String(error))) {
+                throw error;
+            }
+            await menuStandsSoon(page);
+        }
+    }
 }
 
 // The copy of the build in use loses its module: a broken one in its place, so its start fails.
@@ -380,6 +401,29 @@ test('over plain http on a school\'s own name the whole drill works, without an 
         await named.close();
         await server.close();
     }
+});
+
+// A host's own policy of the least the site needs, without the digest the page gives its menu's
+// style: the menu the page was written with cannot stand styled, so the page builds it by script,
+// as it looks on any other host, and the drill works.
+test('a host\'s own policy without the written menu\'s style: the menu is built and works', { timeout: 60_000 }, async () => {
+    const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; " +
+        "font-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'";
+    const pictures = [];
+    for (const headers of [{}, { 'Content-Security-Policy': policy }]) {
+        const server = await serve({ headers });
+        const { context, page } = await openPage(server.url, { viewport: { width: 792, height: 569 } });
+        try {
+            await menuStands(page);
+            await page.evaluate(() => document.fonts.ready.then(() => undefined));
+            pictures.push(await page.screenshot({ caret: 'initial' }));
+            await problemShows(page);
+        } finally {
+            await context.close();
+            await server.close();
+        }
+    }
+    assert.ok(pictures[1].equals(pictures[0]), 'the menu looks other under the host\'s policy');
 });
 
 // A start that fails, and what the page says: the pupil's words, and the teacher's line naming

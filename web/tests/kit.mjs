@@ -153,7 +153,7 @@ export async function launch({ nameHere = null, contrastTheme = false, as = engi
 // waitUntil: how much of the page's loading goto waits for (the menu is waited for in any case).
 export async function openSite(browser, server, {
     width = 792, height = 569, clock = true, deviceScaleFactor = 1, beforeLoad = null, allImages = true,
-    waitUntil = 'load',
+    waitUntil = 'load', started = true,
 } = {}) {
     const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor });
     const page = await context.newPage();
@@ -183,12 +183,20 @@ export async function openSite(browser, server, {
     }
     await page.goto(server.url, { waitUntil });
     await page.locator('#初期メニュー #Command1').waitFor();
+    if (started) {
+        await programStarted(page);
+    }
     if (allImages) {
         await everyImageIn(page);
     }
     await expectAccessible(page);
     return { context, page, trouble };
 }
+
+// The program has started, or said why not: the page is written with its menu, which takes input
+// from the first, but acts on it once the program has started. The start takes away the words
+// kept for a load that stalls.
+export const programStarted = (page) => page.waitForFunction(() => document.getElementById('stalled') === null);
 
 // The card faces come after the menu: every image of the page in, as a pupil who waits sees it.
 export async function everyImageIn(page) {

@@ -92,12 +92,19 @@ test('cards due before their faces have come are drawn as they come', {
 });
 
 // Engines before shadow roots could share a parsed style sheet (Safari before 16.4, on iPads that
-// take no later system) have each window link its own: the same windows.
+// take no later system) read no shadow root declared in the page either: each window is built by
+// script and links its own style sheet. The same windows.
 test('each window linking its style sheet: the same menu and drill', {
     skip: engine === 'webkit' && 'its WebDriver cannot run a script before the page\'s own',
 }, async () => {
-    const { context, page } = await openSite(shared.browser, shared.server,
-        { beforeLoad: (page) => page.addInitScript(() => delete ShadowRoot.prototype.adoptedStyleSheets) });
+    const asOlderEngines = async (page) => {
+        await page.addInitScript(() => delete ShadowRoot.prototype.adoptedStyleSheets);
+        await page.route(shared.server.url, async (route) => {
+            const response = await route.fetch();
+            await route.fulfill({ response, body: (await response.text()).replaceAll(' shadowrootmode="open"', '') });
+        });
+    };
+    const { context, page } = await openSite(shared.browser, shared.server, { beforeLoad: asOlderEngines });
     assert.equal(await page.locator('#初期メニュー link[rel="stylesheet"]').count(), 1);
     await matchesApproved(page, 'menu-start');
     await click(page, '初期メニュー', 'Command2');

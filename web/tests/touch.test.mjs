@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { click, control, engine, openSite, shown, siteAndBrowser } from './kit.mjs';
+import { click, control, engine, openSite, programStarted, shown, siteAndBrowser } from './kit.mjs';
 
 const shared = siteAndBrowser();
 const DRILL = 'Form1';
@@ -21,6 +21,7 @@ async function touchDrill() {
     await page.goto(shared.server.url);
     const cdp = await context.newCDPSession(page);
     await control(page, '初期メニュー', 'Command2').waitFor();
+    await programStarted(page);
     return { context, page, cdp };
 }
 

@@ -5,6 +5,7 @@ import { drawAllPanels, drawPanel } from './painting.js';
 import { buildWindow, whenStyled, windows } from './windows.js';
 
 let core = null;
+let started = false; // the first run has started: input goes to the core from then on
 let stage = [0, 0];
 
 // Whether the pupil's last input was a key: the core shows the focus at once where it moves after
@@ -17,13 +18,48 @@ export function connect(module) {
     core = module;
 }
 
+// Input made before the core is ready, in order: the written menu takes presses and keys from its
+// first frame. Acted on once the first run has started.
+const waiting = [];
+const NOTHING_DONE = { taken: false, effects: [] };
+
+// The control a waiting input pressed, shown pressed meanwhile.
+function pressedBy(input) {
+    const win = windows.get(input.window);
+    if (input.kind === 'press') {
+        return win?.byName.get(input.name);
+    }
+    return input.kind === 'close' ? win?.root.querySelector('.close') : null;
+}
+
 // One input into the core ({kind, window, name, ...}, see the module's interface), its effects
-// performed. Gives the core's answer.
+// performed. Gives the core's answer; before the core is ready, the input waits.
 export function send(input) {
+    if (!started) {
+        waiting.push({ byKeyboard, ...input });
+        pressedBy(input)?.classList.add('pressed');
+        return NOTHING_DONE;
+    }
     const reply = core.input({ byKeyboard, ...input });
     perform(reply);
     return reply;
 }
+
+export const inputWaiting = () => waiting.length > 0;
+
+// The input made while the core loaded, acted on in the order it came, each once.
+function actOnWaitingInput() {
+    for (const input of waiting.splice(0)) {
+        pressedBy(input)?.classList.remove('pressed');
+        perform(core.input(input));
+    }
+}
+
+// What a window's controls do: pass the press or the close on.
+export const handlersOf = (window) => ({
+    press: guarded((button) => send({ kind: 'press', window, name: button })),
+    close: guarded(() => send({ kind: 'close', window })),
+});
 
 const ended = () => !document.getElementById('ended').hidden;
 
@@ -91,10 +127,7 @@ const actions = {
         told.textContent = told.textContent === text ? `${text}\u00A0` : text;
     },
     open({ window, ...place }) {
-        buildWindow(core.layout(window), place, {
-            press: guarded((button) => send({ kind: 'press', window, name: button })),
-            close: guarded(() => send({ kind: 'close', window })),
-        });
+        buildWindow(core.layout(window), place, handlersOf(window));
     },
     startTimer({ window, ms }) {
         windows.get(window).timer = setInterval(guarded(() => send({ kind: 'tick', window })), ms);
@@ -106,6 +139,14 @@ const actions = {
     },
     focus({ window, button, mark }) {
         const win = windows.get(window);
+        // A window the page was written with keeps the focus where the pupil has put it since.
+        if (win.focusWritten) {
+            win.focusWritten = false;
+            if (win.root.activeElement) {
+                updateInert();
+                return;
+            }
+        }
         // A window still hidden until its style sheet is in force could not take the focus. The
         // page stays where it is: on a screen narrower than the windows the pupil starts at their
         // left, with the request to turn the device in view.
@@ -139,6 +180,8 @@ export function startSession() {
     stage = reply.stage;
     sizeStage();
     perform(reply);
+    started = true;
+    actOnWaitingInput();
 }
 
 // Every timer stopped: the run has failed.

@@ -13,7 +13,7 @@ function ring(win) {
 // toolbar the arrow keys, Home and End move along them too.
 function moveFocus(event) {
     const win = topWindow();
-    if (!win || event.ctrlKey || event.altKey || event.metaKey) {
+    if (!win?.layout || event.ctrlKey || event.altKey || event.metaKey) {
         return false;
     }
     const controls = ring(win);

@@ -53,7 +53,9 @@ export const offline = {
     },
 
     // At the start of the menu: where a new build waits and this is the site's only tab, it takes
-    // over and the page loads again as the new build. Resolves true if it does.
+    // over and the page loads again as the new build, unless `keep()` says the page has work a
+    // load would lose (then it loads as the new build at the next start). Resolves true if it
+    // loads again.
     //
     // The start never waits on it for long. The waiting build takes over once the build in use has
     // no page left, or has been asked to and has no work left; a page that came by a navigation
@@ -63,8 +65,8 @@ export const offline = {
     // open. Past HANDOVER_MS the page goes on with the build it has; a handover that comes later
     // loads the page again only where no work is lost (see the controllerchange listener below),
     // and a start that finds none asks again.
-    takeUpdate() {
-        if (this.handedOver) {
+    takeUpdate(keep = () => false) {
+        if (this.handedOver && !keep()) {
             location.reload();
             return Promise.resolve(true);
         }
@@ -83,7 +85,13 @@ export const offline = {
                 }
             };
             const takenOver = () => {
-                if (!settled) {
+                if (settled) {
+                    return;
+                }
+                if (keep()) {
+                    this.handedOver = true;
+                    settle(false);
+                } else {
                     settle(true);
                     location.reload();
                 }

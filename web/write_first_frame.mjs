@@ -1,0 +1,127 @@
+// Writes the menu's first frame into the built page: the core's start performed once, here, with
+// the font's own measures, and the window it opens written as markup in a declared shadow root
+// with its style. The page then stands before any script runs; the face takes it over as its
+// script starts (see face/windows.js).
+// Usage: node write_first_frame.mjs SITE_FOLDER
+import { createHash } from 'node:crypto';
+import { appendFileSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import vm from 'node:vm';
+import { captionStretch, windowTree } from './site/face/window_markup.js';
+
+const site = process.argv[2];
+const read = (name) => readFileSync(join(site, name), 'utf8');
+
+// The module as the page has it, in a context of its own: it is built for the web, and its
+// WebAssembly is handed to it here.
+async function loadCore(measures) {
+    const context = vm.createContext({ console, WebAssembly, TextDecoder, TextEncoder, performance, URL,
+        setTimeout, clearTimeout });
+    vm.runInContext(`${read('card-drill.js')}\nthis.createCardDrill = createCardDrill;`, context);
+    const wasm = readFileSync(join(site, 'card-drill.wasm'));
+    const module = await context.createCardDrill({
+        face: measures,
+        onAbort: (what) => {
+            throw new Error(`the core stopped: ${what}`);
+        },
+        instantiateWasm(imports, receive) {
+            WebAssembly.instantiate(wasm, imports).then((made) => receive(made.instance));
+            return {};
+        },
+    });
+    return module.cardDrill;
+}
+
+// The font's measures, as the page answers them (face/font.js). The first frame draws nothing on a
+// panel, so nothing asks for the ink of drawn text.
+const metrics = JSON.parse(read('font-metrics.json'));
+const scaled = (units, pixels) => Math.round(pixels * units / metrics.unitsPerEm);
+const measures = {
+    advance(pixels, bold, text) {
+        let units = 0;
+        for (const character of text) {
+            units += metrics.advances[character] ?? metrics.unitsPerEm;
+        }
+        return units * pixels / metrics.unitsPerEm;
+    },
+    inkRight() {
+        throw new Error('the first frame draws text on a panel: the page must draw it');
+    },
+    lineHeight: (pixels) => (pixels ? scaled(metrics.ascent, pixels) + scaled(metrics.descent, pixels) : 0),
+};
+
+const escapeText = (text) => String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+const escapeAttribute = (text) => escapeText(text).replace(/"/g, '&quot;');
+
+// The tree as markup, and its elements' styles as rules of a style sheet beside it.
+function markup(tree, selector, rules) {
+    const own = tree.id ? `[id="${tree.id}"]` : `${selector} > ${tree.className ? `.${tree.className.split(' ')[0]}` : tree.tag}`;
+    const style = Object.entries(tree.style).filter(([, value]) => value);
+    if (style.length > 0) {
+        rules.push(`${own} { ${style.map(([property, value]) => `${property}: ${value};`).join(' ')} }`);
+    }
+    const attributes = [
+        tree.id && ['id', tree.id],
+        tree.className && ['class', tree.className],
+        ...Object.entries(tree.attrs),
+    ].filter(Boolean).map(([name, value]) => ` ${name}="${escapeAttribute(value)}"`);
+    const inside = (tree.text ? escapeText(tree.text) : '') +
+        tree.children.map((child) => markup(child, own, rules)).join('');
+    return `<${tree.tag}${attributes.join('')}>${inside}</${tree.tag}>`;
+}
+
+const core = await loadCore(measures);
+const start = core.start({});
+const opened = start.effects.filter((effect) => effect.do === 'open');
+if (opened.length !== 1) {
+    throw new Error(`the start opens ${opened.length} windows: the page is written with one`);
+}
+const { window: name, x, y, modal } = opened[0];
+const layout = core.layout(name);
+const spoken = new Map();
+for (const draw of start.effects.filter((effect) => effect.do === 'draw')) {
+    if (draw.lines.length > 0 || draw.card) {
+        throw new Error(`the first frame draws on ${draw.panel}: the page must draw it`);
+    }
+    spoken.set(draw.panel, draw.readByAnother ? '' : draw.spoken);
+}
+// Each caption condensed as the page would condense it, measured by the font's advances.
+const stretches = new Map();
+for (const row of layout.controls.filter((control) => control.kind === 'button' || control.kind === 'label')) {
+    const pixels = row.font.pixels || layout.font.pixels;
+    const bold = row.font.pixels ? row.font.bold : layout.font.bold;
+    const widest = Math.max(...row.captionLines.map((line) => measures.advance(pixels, bold, line)));
+    const stretch = captionStretch(widest, row.captionWidth, layout.narrowestStretch);
+    if (stretch !== 1) {
+        stretches.set(row.name, `scaleX(${stretch})`);
+    }
+}
+const tree = windowTree(layout, modal, { spoken, stretches });
+const focus = start.effects.find((effect) => effect.do === 'focus' && effect.window === name);
+if (focus) {
+    const findButton = (node) => (node.id === focus.button ? node : node.children.map(findButton).find(Boolean));
+    findButton(tree).attrs['data-first-focus'] = '';
+}
+
+const rules = [`:host { left: ${x}px; top: ${y}px; }`];
+const frame = markup(tree, ':host', rules);
+// The windows' own style sheet and this window's places, in the page: nothing to fetch before the
+// first frame. Allowed by its digest in the page's security policy, as no other inline style is.
+const sheet = `${read('window.css').trim()}\n${rules.join('\n')}\n`;
+if (sheet.includes('</')) {
+    throw new Error('the window\'s style cannot be written into the page as it is');
+}
+const digest = createHash('sha256').update(sheet, 'utf8').digest('base64');
+const window = `<div class="window" id="${escapeAttribute(name)}"><template shadowrootmode="open">` +
+    `<style>${sheet}</style>${frame}</template></div>`;
+
+let page = read('index.html');
+const emptyStage = '<div id="stage"></div>';
+if (!page.includes(emptyStage) || !/style-src 'self'/.test(page)) {
+    throw new Error('index.html has no empty stage or no style-src to write into');
+}
+page = page.replace(emptyStage, `<div id="stage">${window}</div>`)
+    .replace(/style-src 'self'/, `style-src 'self' 'sha256-${digest}'`);
+writeFileSync(join(site, 'index.html'), page);
+// The stage at the size the start gives it.
+appendFileSync(join(site, 'style.css'), `#stage{width:${start.stage[0]}px;height:${start.stage[1]}px}\n`);
