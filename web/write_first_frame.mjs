@@ -107,7 +107,9 @@ const rules = [`:host { left: ${x}px; top: ${y}px; }`];
 const frame = markup(tree, ':host', rules);
 // The windows' own style sheet and this window's places, in the page: nothing to fetch before the
 // first frame. Allowed by its digest in the page's security policy, as no other inline style is.
-const sheet = `${read('window.css').trim()}\n${rules.join('\n')}\n`;
+// Its comments are left out: the page is what comes first.
+const windowSheet = read('window.css').replace(/\/\*[\s\S]*?\*\//g, '').replace(/\n\s*\n/g, '\n').trim();
+const sheet = `${windowSheet}\n${rules.join('\n')}\n`;
 if (sheet.includes('</')) {
     throw new Error('the window\'s style cannot be written into the page as it is');
 }
