@@ -32,7 +32,7 @@ for (const [name, size] of listed) {
 }
 console.log(`| the whole site | ${total} (${(total / 1024).toFixed(0)} KB) |\n`);
 
-// The floor: a static page asking for the same font, measures and style sheets as the site's, the
+// The floor: a static page asking for the same font, measures and style sheet as the site's menu, the
 // same way, and showing the menu as one still image taken from the site itself: nothing to
 // compile, nothing to run. Its menu stands once the page has loaded everything and the image is
 // decoded.
@@ -41,11 +41,12 @@ async function makeFloor(folder) {
     const page = await context.newPage();
     await page.goto(server.url);
     const menu = page.locator('#初期メニュー');
-    await menu.locator('#Command1').waitFor();
+    await page.waitForFunction(() => document.getElementById('stalled') === null);
+    await page.evaluate(() => document.fonts.ready);
     const box = await menu.boundingBox();
     await menu.screenshot({ path: join(folder, 'menu.png') });
     await context.close();
-    for (const name of ['style.css', 'window.css', 'card-drill-gothic.woff2', 'font-metrics.json']) {
+    for (const name of ['style.css', 'card-drill-gothic.woff2', 'font-metrics.json']) {
         copyFileSync(join(site, name), join(folder, name));
     }
     writeFileSync(join(folder, 'index.html'), `<!doctype html>
@@ -57,7 +58,6 @@ async function makeFloor(folder) {
 <link rel="stylesheet" href="style.css">
 <link rel="preload" href="card-drill-gothic.woff2" as="font" type="font/woff2" crossorigin>
 <link rel="preload" href="font-metrics.json" as="fetch" type="application/json" crossorigin>
-<link rel="preload" href="window.css" as="fetch" type="text/css" crossorigin>
 </head>
 <body>
 <div id="stage"><img id="menu" src="menu.png" width="${Math.round(box.width)}" height="${Math.round(box.height)}" alt="ミトランメニュー"></div>
@@ -68,32 +68,56 @@ async function makeFloor(folder) {
 
 // Watched from inside the page from its first moment: a look in once the navigation returns
 // would read the end of the page's load and a round trip to the browser, not the menu. The
-// requests: the page and the files asked for by the time the menu stands.
+// requests: the page and the files asked for by the time the menu is interactive.
+//
+// The site's menu is shown once it stands in the page with its font in (the page is written with
+// it), and interactive once the program has started: a press is then acted on at once (one made
+// before waits for it). The program's start takes away the words kept for a load that stalls.
 function watchSite() {
+    let shown = false;
+    let stalledSeen = false;
     const watch = new MutationObserver(() => {
         const menu = document.getElementById('初期メニュー');
         const button = menu && menu.shadowRoot && menu.shadowRoot.getElementById('Command1');
-        if (button && menu.style.visibility !== 'hidden') {
+        if (!shown && button && menu.style.visibility !== 'hidden') {
+            shown = true;
+            document.fonts.load('bold 21px "Card Drill PGothic"').then(() => window.menuShown());
+        }
+        stalledSeen = stalledSeen || document.getElementById('stalled') !== null;
+        if (stalledSeen && document.getElementById('stalled') === null) {
             watch.disconnect();
-            window.menuStands();
+            window.menuInteractive();
         }
     });
     watch.observe(document, { childList: true, subtree: true, attributes: true, attributeFilter: ['style'] });
 }
+// The floor's menu is shown and interactive at once: when its image is decoded.
 function watchFloor() {
-    addEventListener('load', () => document.getElementById('menu').decode().then(() => window.menuStands()));
+    addEventListener('load', () => document.getElementById('menu').decode().then(() => {
+        window.menuShown();
+        window.menuInteractive();
+    }));
 }
-// Both: the menu interactive (its buttons in place with the core behind them, the first moment a
-// click on one opens its window; on the floor, the image decoded) and painted (the frame after).
+// Both: the menu painted (the frame after it is shown) and interactive.
 function menuStands() {
     performance.mark('page-begins');
-    window.menuStands = () => {
-        performance.mark('menu-interactive');
-        const interactive = performance.now();
-        const requests = 1 + performance.getEntriesByType('resource').length;
+    const times = {};
+    const tell = () => {
+        if ('painted' in times && 'interactive' in times) {
+            console.log(`menu-times ${JSON.stringify(times)}`);
+        }
+    };
+    window.menuShown = () => {
         requestAnimationFrame(() => requestAnimationFrame(() => {
-            console.log(`menu-times ${JSON.stringify({ interactive, painted: performance.now(), requests })}`);
+            times.painted = performance.now();
+            tell();
         }));
+    };
+    window.menuInteractive = () => {
+        performance.mark('menu-interactive');
+        times.interactive = performance.now();
+        times.requests = 1 + performance.getEntriesByType('resource').length;
+        tell();
     };
 }
 
@@ -291,7 +315,7 @@ for (const [latency, { site: siteLoads, floor: floorLoads }] of Object.entries(l
     const where = latency === '0' ? 'from 127.0.0.1' : `with ${latency} ms a round trip`;
     for (const [what, key] of [['first contentful paint', 'firstPaint'], ['menu interactive', 'interactive'], ['menu painted', 'painted']]) {
         const ratios = siteLoads.map((load, i) => load[key] / floorLoads[i][key]);
-        const target = latency === '0' && key !== 'firstPaint' ? '≤ 1.3×' : '';
+        const target = key === 'interactive' ? '≤ 1.25×' : '≤ 1.1×';
         console.log(`| ${what}, ${where} | ${spread(siteLoads.map((l) => l[key]))} | ${spread(floorLoads.map((l) => l[key]))} | ${spread(ratios, 2, '×')} | ${target} |`);
     }
     console.log(`| requests until the menu is interactive, ${where} | ${median(siteLoads.map((l) => l.requests))} | ${median(floorLoads.map((l) => l.requests))} | | |`);

@@ -37,22 +37,24 @@ function afterNextFrame(then) {
 
 async function main() {
     onFailure(stopTimers);
-    // The module compiles while the font, its measures and the windows' style sheet load: the core
-    // measures text only once the run starts.
-    const [core, windowCss] = await Promise.all([
+    // The windows' style sheet, for the windows built by script: the menu has its own in the page,
+    // and a window built before the sheet has come links the file. Not waited for: the start
+    // needs it not.
+    fetchOk('window.css').then((response) => response.text()).then(guarded(useWindowSheet)).catch(showFailure);
+    // The module compiles while the font and its measures load: the core measures text only once
+    // the run starts.
+    const [core] = await Promise.all([
         // The module stopped: whatever it was doing is lost, so the run ends here.
         loadCore(measures, (what) => showFailure(failure.aborted(String(what || '不明')))),
-        fetchOk('window.css').then((response) => response.text()),
         loadFont(),
         offline.findUpdate(),
     ]);
-    useWindowSheet(windowCss);
     connect(core);
     window.addEventListener('resize', guarded(sizeStage));
     window.visualViewport?.addEventListener('resize', guarded(redrawIfSharper));
     watchDensity();
     document.getElementById('again').addEventListener('click', guarded(startRun));
-    await startRun();
+    await guarded(startRun)(); // nothing, if the run has failed meanwhile (a file the start does not wait for)
     document.getElementById('stalled').remove();
     // The card faces once the menu's first frame is out, and the copy kept for offline use once
     // they are in: their decoding and the worker asking for every file would each hold up that
