@@ -7,6 +7,7 @@ import { createHash } from 'node:crypto';
 import { appendFileSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import vm from 'node:vm';
+import { advanceOf, lineHeightOf } from './site/face/font_metrics.js';
 import { captionStretch, windowTree } from './site/face/window_markup.js';
 
 const site = process.argv[2];
@@ -35,19 +36,12 @@ async function loadCore(measures) {
 // The font's measures, as the page answers them (face/font.js). The first frame draws nothing on a
 // panel, so nothing asks for the ink of drawn text.
 const metrics = JSON.parse(read('font-metrics.json'));
-const scaled = (units, pixels) => Math.round(pixels * units / metrics.unitsPerEm);
 const measures = {
-    advance(pixels, bold, text) {
-        let units = 0;
-        for (const character of text) {
-            units += metrics.advances[character] ?? metrics.unitsPerEm;
-        }
-        return units * pixels / metrics.unitsPerEm;
-    },
+    advance: (pixels, bold, text) => advanceOf(metrics, pixels, text),
     inkRight() {
         throw new Error('the first frame draws text on a panel: the page must draw it');
     },
-    lineHeight: (pixels) => (pixels ? scaled(metrics.ascent, pixels) + scaled(metrics.descent, pixels) : 0),
+    lineHeight: (pixels) => lineHeightOf(metrics, pixels),
 };
 
 const escapeText = (text) => String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');

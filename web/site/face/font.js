@@ -1,6 +1,7 @@
 // The program's font in the page: its metrics as the desktop's text engine reads them, the
 // measures the core asks for, and its loading.
 import { failure } from './failure.js';
+import { advanceOf, ascentOf, lineHeightOf } from './font_metrics.js';
 import { fetchOk, statusOf } from './loading.js';
 
 const FAMILY = 'Card Drill PGothic';
@@ -8,19 +9,12 @@ let metrics = null;
 const measuring = document.createElement('canvas').getContext('2d');
 
 export const fontSpec = (pixels, bold) => `${bold ? 'bold ' : ''}${pixels}px "${FAMILY}"`;
-export const ascent = (pixels) => Math.round(pixels * metrics.ascent / metrics.unitsPerEm);
-const descent = (pixels) => Math.round(pixels * metrics.descent / metrics.unitsPerEm);
+export const ascent = (pixels) => ascentOf(metrics, pixels);
 
 // The core's seams, answered by the page.
 export const measures = {
     // The font's own advances, the same in every engine, as the desktop's text engine has them.
-    advance(pixels, bold, text) {
-        let units = 0;
-        for (const character of text) {
-            units += metrics.advances[character] ?? metrics.unitsPerEm;
-        }
-        return units * pixels / metrics.unitsPerEm;
-    },
+    advance: (pixels, bold, text) => advanceOf(metrics, pixels, text),
     inkRight(pixels, bold, text) {
         if (!pixels || !text) {
             return 0;
@@ -28,9 +22,7 @@ export const measures = {
         measuring.font = fontSpec(pixels, bold);
         return Math.ceil(measuring.measureText(text).actualBoundingBoxRight);
     },
-    lineHeight(pixels) {
-        return pixels ? ascent(pixels) + descent(pixels) : 0;
-    },
+    lineHeight: (pixels) => lineHeightOf(metrics, pixels),
 };
 
 // The font has come when its measures and both its weights are in; a face that failed says so.
