@@ -77,7 +77,7 @@ function wire(host, root, modal, { press, close }) {
     return win;
 }
 
-// The window given its layout: its panels to draw on, its captions fitted.
+// The window given its layout: its panels to draw on (its captions are fitted once it is styled).
 function adopt(win, layout) {
     win.layout = layout;
     for (const row of layout.controls) {
