@@ -44,8 +44,28 @@ async function precache() {
     }
 }
 
+// Where the browser can (Chromium's static routes), the kept files are answered from this build's
+// copy without starting the worker. A worker asked to stop so that a new build can take over then
+// stays stopped: a file the page or the browser asks for meanwhile (the tab's icon, a card face)
+// would otherwise start it again, and the new build would wait until it next fell idle.
+function routeKeptFilesToCopy(event) {
+    if (typeof event.addRoutes !== 'function' || typeof URLPattern !== 'function') {
+        return Promise.resolve();
+    }
+    // Each file by its own path, asked without a query; anything else goes to the fetch handler.
+    const exactly = (url) => new URLPattern({
+        baseURL: SCOPE,
+        pathname: new URL(url, SCOPE).pathname.replace(/[\\:*?+(){}]/g, '\\$&'),
+        search: '',
+    });
+    return event.addRoutes({
+        condition: { or: PRECACHE.map(({ url }) => ({ urlPattern: exactly(url) })) },
+        source: { cacheName: CACHE },
+    }).catch(() => {}); // the fetch handler answers them as well, only later
+}
+
 self.addEventListener('install', (event) => {
-    event.waitUntil(precache());
+    event.waitUntil(Promise.all([precache(), routeKeptFilesToCopy(event)]));
 });
 
 self.addEventListener('activate', (event) => {

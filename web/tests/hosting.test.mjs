@@ -227,8 +227,9 @@ test('with another tab of the site open, a new build waits and the run goes on',
 
 // A new build waiting while the page of the old one comes again, in a fresh profile each round:
 // Chromium's own profile with its back-forward cache, as a pupil's browser runs, or a new Firefox
-// context. Whichever build it is, the menu stands within a few seconds; once settled (see settle),
-// every file offline is the new build's.
+// context. Whichever build it is, the menu stands within a few seconds. Where the page is the
+// site's only tab and starts again (`alone`), the new build takes over that very page; otherwise
+// once settled (see settle). Then every file offline is the new build's.
 const ROUNDS = 3;
 
 async function freshProfile() {
@@ -273,6 +274,18 @@ async function settle(context, page, url, mark) {
     return page;
 }
 
+// The site's only tab started again while a new build waits: the new build takes over this very
+// page within a few seconds, without the page being closed or touched.
+async function takenOverInPlace(page, mark) {
+    const end = Date.now() + 15_000;
+    while (await buildOnceStanding(page) !== mark) {
+        assert.ok(Date.now() < end, 'the new build did not take over the page within 15 s');
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    await menuStandsSoon(page);
+    return page;
+}
+
 // The build the page runs. A page whose start stopped waiting for a new build loads again as that
 // build when it takes over later, while nothing has been done since the start (see offline.js):
 // a page that is loading again is asked once its menu stands.
@@ -305,8 +318,8 @@ async function breakTheBuildInUse(page, mark) {
 }
 
 const whileWaiting = [
-    { what: 'the page loaded again', come: (page) => page.reload() },
-    { what: 'the same address opened again', come: (page) => page.goto(page.url()) },
+    { what: 'the page loaded again', come: (page) => page.reload(), alone: true },
+    { what: 'the same address opened again', come: (page) => page.goto(page.url()), alone: true },
     {
         what: 'Back from the worksheet',
         come: async (page) => {
@@ -336,6 +349,7 @@ const whileWaiting = [
         },
         come: (page) => page.locator('#reload').click(),
         fromFailure: true,
+        alone: true,
     },
 ];
 
@@ -359,7 +373,8 @@ for (const way of whileWaiting) {
                 await way.come(page);
                 await menuStandsSoon(page);
                 await afterwards?.();
-                const settled = await settle(context, page, server.url, `next-${round}`);
+                const settled = way.alone ? await takenOverInPlace(page, `next-${round}`)
+                    : await settle(context, page, server.url, `next-${round}`);
                 await expectWholeOffline(context, settled, next);
             } finally {
                 await context.close();
