@@ -48,9 +48,9 @@ async function precache() {
 // copy without starting the worker. A worker asked to stop so that a new build can take over then
 // stays stopped: a file the page or the browser asks for meanwhile (the tab's icon, a card face)
 // would otherwise start it again, and the new build would wait until it next fell idle.
-function routeKeptFilesToCopy(event) {
+async function routeKeptFilesToCopy(event) {
     if (typeof event.addRoutes !== 'function' || typeof URLPattern !== 'function') {
-        return Promise.resolve();
+        return;
     }
     // Each file by its own path, asked without a query; anything else goes to the fetch handler.
     const exactly = (url) => new URLPattern({
@@ -58,10 +58,14 @@ function routeKeptFilesToCopy(event) {
         pathname: new URL(url, SCOPE).pathname.replace(/[\\:*?+(){}]/g, '\\$&'),
         search: '',
     });
-    return event.addRoutes({
-        condition: { or: PRECACHE.map(({ url }) => ({ urlPattern: exactly(url) })) },
-        source: { cacheName: CACHE },
-    }).catch(() => {}); // the fetch handler answers them as well, only later
+    try {
+        await event.addRoutes({
+            condition: { or: PRECACHE.map(({ url }) => ({ urlPattern: exactly(url) })) },
+            source: { cacheName: CACHE },
+        });
+    } catch {
+        // A browser without these routes: the fetch handler answers the same files.
+    }
 }
 
 self.addEventListener('install', (event) => {
