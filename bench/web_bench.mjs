@@ -2,7 +2,7 @@
 // bytes a learner's device loads, the menu's start beside a floor page that shows the same menu
 // as one still image, where the rest of the time goes (a trace), and the time from a click to the
 // frame that shows its result. Run by scripts/bench after the site is built; never a test.
-import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { copyFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launch, serve, site } from '../web/tests/kit.mjs';
@@ -64,6 +64,40 @@ async function makeFloor(folder) {
 </body>
 </html>
 `);
+}
+
+// The site's page as written, with no script: what its first paint costs by itself, once with the
+// page's font and once with the system's IPAPGothic in its place (no font to fetch). Neither
+// starts; only their first contentful paint is read.
+function makeBareMenus(folder) {
+    for (const [name, systemFont] of [['bare', false], ['bare-system-font', true]]) {
+        const bare = join(folder, name);
+        cpSync(site, bare, { recursive: true });
+        const page = readFileSync(join(bare, 'index.html'), 'utf8')
+            .replace(/<script[^>]*><\/script>\n/g, '')
+            .replace(/<link rel="preload" href="card-drill\.wasm"[^>]*>\n/, '');
+        writeFileSync(join(bare, 'index.html'), systemFont ? page.replace(/<link rel="preload" href="card-drill-gothic\.woff2"[^>]*>\n/, '') : page);
+        if (systemFont) {
+            const sheet = readFileSync(join(bare, 'style.css'), 'utf8');
+            writeFileSync(join(bare, 'style.css'), sheet.replace('url("card-drill-gothic.woff2") format("woff2")', 'local("IPAPGothic")'));
+        }
+    }
+}
+
+async function firstPaintOnly(url) {
+    const context = await browser.newContext({ viewport: { width: 792, height: 569 } });
+    const page = await context.newPage();
+    await page.goto(url);
+    const painted = await page.evaluate(() => new Promise((resolve) => {
+        new PerformanceObserver((list) => {
+            const entry = list.getEntriesByName('first-contentful-paint')[0];
+            if (entry) {
+                resolve(entry.startTime);
+            }
+        }).observe({ type: 'paint', buffered: true });
+    }));
+    await context.close();
+    return painted;
 }
 
 // Watched from inside the page from its first moment: a look in once the navigation returns
@@ -271,6 +305,17 @@ for (let i = 0; i < tracedRuns; ++i) {
     await coldLoad(`${server.url}floor/`, watchFloor, 0, traceFile);
     traced.floor.push(readTrace(traceFile));
 }
+// The first paint of the site, of its page without scripts (with and without the page's font to
+// fetch) and of the floor, in turns, from 127.0.0.1.
+makeBareMenus(floorFolder);
+const bareNames = ['site', 'bare', 'bare-system-font', 'floor'];
+const bareUrls = [server.url, `${server.url}floor/bare/`, `${server.url}floor/bare-system-font/`, `${server.url}floor/`];
+const barePaints = bareNames.map(() => []);
+for (let i = 0; i < runs; ++i) {
+    for (const [k, url] of bareUrls.entries()) {
+        barePaints[k].push(await firstPaintOnly(url));
+    }
+}
 const trace = medianTrace(traced.site);
 const floorTrace = medianTrace(traced.floor);
 rmSync(floorFolder, { recursive: true, force: true });
@@ -319,6 +364,12 @@ for (const [latency, { site: siteLoads, floor: floorLoads }] of Object.entries(l
         console.log(`| ${what}, ${where} | ${spread(siteLoads.map((l) => l[key]))} | ${spread(floorLoads.map((l) => l[key]))} | ${spread(ratios, 2, '×')} | ${target} |`);
     }
     console.log(`| requests until the menu is interactive, ${where} | ${median(siteLoads.map((l) => l.requests))} | ${median(floorLoads.map((l) => l.requests))} | | |`);
+}
+console.log(`\nThe first contentful paint from 127.0.0.1 without the page's scripts (${runs} cold loads of each, in turns; median and quartiles):\n`);
+console.log('| page | first contentful paint | / the floor, load by load |\n|---|---|---|');
+for (const [k, what] of ['the site', 'its page with no script', 'its page with no script, in the system\'s IPAPGothic', 'the floor'].entries()) {
+    const ratios = barePaints[k].map((ms, i) => ms / barePaints[3][i]);
+    console.log(`| ${what} | ${spread(barePaints[k])} | ${spread(ratios, 2, '×')} |`);
 }
 console.log(`\nWhere the site's time goes: ${tracedRuns} traced cold loads of each from 127.0.0.1, in turns (tracing slows both; medians), from the navigation's start:\n`);
 console.log('| moment | site | floor |\n|---|---|---|');
