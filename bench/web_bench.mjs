@@ -84,18 +84,21 @@ function makeBareMenus(folder) {
     }
 }
 
+// The page's first contentful paint, from the navigation's start.
+const firstContentfulPaint = (page) => page.evaluate(() => new Promise((resolve) => {
+    new PerformanceObserver((list) => {
+        const entry = list.getEntriesByName('first-contentful-paint')[0];
+        if (entry) {
+            resolve(entry.startTime);
+        }
+    }).observe({ type: 'paint', buffered: true });
+}));
+
 async function firstPaintOnly(url) {
     const context = await browser.newContext({ viewport: { width: 792, height: 569 } });
     const page = await context.newPage();
     await page.goto(url);
-    const painted = await page.evaluate(() => new Promise((resolve) => {
-        new PerformanceObserver((list) => {
-            const entry = list.getEntriesByName('first-contentful-paint')[0];
-            if (entry) {
-                resolve(entry.startTime);
-            }
-        }).observe({ type: 'paint', buffered: true });
-    }));
+    const painted = await firstContentfulPaint(page);
     await context.close();
     return painted;
 }
@@ -187,14 +190,7 @@ async function coldLoad(url, watcher, latency, tracing = null) {
     if (tracing) {
         await browser.stopTracing();
     }
-    times.firstPaint = await page.evaluate(() => new Promise((resolve) => {
-        new PerformanceObserver((list) => {
-            const entry = list.getEntriesByName('first-contentful-paint')[0];
-            if (entry) {
-                resolve(entry.startTime);
-            }
-        }).observe({ type: 'paint', buffered: true });
-    }));
+    times.firstPaint = await firstContentfulPaint(page);
     await context.close();
     return times;
 }
