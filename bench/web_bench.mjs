@@ -304,12 +304,15 @@ for (let i = 0; i < tracedRuns; ++i) {
 // The first paint of the site, of its page without scripts (with and without the page's font to
 // fetch) and of the floor, in turns, from 127.0.0.1.
 makeBareMenus(floorFolder);
-const bareNames = ['site', 'bare', 'bare-system-font', 'floor'];
-const bareUrls = [server.url, `${server.url}floor/bare/`, `${server.url}floor/bare-system-font/`, `${server.url}floor/`];
-const barePaints = bareNames.map(() => []);
+const barePages = [
+    { what: 'the site', url: server.url },
+    { what: 'its page with no script', url: `${server.url}floor/bare/` },
+    { what: 'its page with no script, in the system\'s IPAPGothic', url: `${server.url}floor/bare-system-font/` },
+    { what: 'the floor', url: `${server.url}floor/` },
+].map((bare) => ({ ...bare, paints: [] }));
 for (let i = 0; i < runs; ++i) {
-    for (const [k, url] of bareUrls.entries()) {
-        barePaints[k].push(await firstPaintOnly(url));
+    for (const bare of barePages) {
+        bare.paints.push(await firstPaintOnly(bare.url));
     }
 }
 const trace = medianTrace(traced.site);
@@ -363,9 +366,10 @@ for (const [latency, { site: siteLoads, floor: floorLoads }] of Object.entries(l
 }
 console.log(`\nThe first contentful paint from 127.0.0.1 without the page's scripts (${runs} cold loads of each, in turns; median and quartiles):\n`);
 console.log('| page | first contentful paint | / the floor, load by load |\n|---|---|---|');
-for (const [k, what] of ['the site', 'its page with no script', 'its page with no script, in the system\'s IPAPGothic', 'the floor'].entries()) {
-    const ratios = barePaints[k].map((ms, i) => ms / barePaints[3][i]);
-    console.log(`| ${what} | ${spread(barePaints[k])} | ${spread(ratios, 2, '×')} |`);
+const floorPaints = barePages.at(-1).paints;
+for (const { what, paints } of barePages) {
+    const ratios = paints.map((ms, i) => ms / floorPaints[i]);
+    console.log(`| ${what} | ${spread(paints)} | ${spread(ratios, 2, '×')} |`);
 }
 console.log(`\nWhere the site's time goes: ${tracedRuns} traced cold loads of each from 127.0.0.1, in turns (tracing slows both; medians), from the navigation's start:\n`);
 console.log('| moment | site | floor |\n|---|---|---|');
