@@ -17,6 +17,9 @@ export const engine = process.env.CARD_DRILL_ENGINE || 'chromium';
 if (!['chromium', 'firefox', 'webkit'].includes(engine)) {
     throw new Error(`CARD_DRILL_ENGINE: no engine "${engine}" (chromium, firefox or webkit)`);
 }
+// How wide a phone held upright is: 390 px. MiniBrowser's window, which WebKit is driven in, is no
+// narrower than its toolbar, a page 447 px wide: there the phone is as narrow as that window goes.
+export const UPRIGHT = engine === 'webkit' ? 447 : 390;
 // Classic WebDriver cannot add a script before a page's own: for WebKit the server puts the test's
 // clock and its record of errors into the page it serves.
 const inPage = engine === 'webkit' ? await readFile(new URL('engines/in_page.js', import.meta.url)) : null;
@@ -182,7 +185,12 @@ export async function openSite(browser, server, {
         await beforeLoad(page);
     }
     await page.goto(server.url, { waitUntil });
-    await page.locator('#初期メニュー #Command1').waitFor();
+    try {
+        await page.locator('#初期メニュー #Command1').waitFor();
+    } catch (error) {
+        throw new Error(`${error.message}; the page shows ${JSON.stringify(await shownInstead(page))}, ` +
+            `and reported ${JSON.stringify(trouble)}`);
+    }
     if (started) {
         await programStarted(page);
     }
@@ -192,6 +200,24 @@ export async function openSite(browser, server, {
     await expectAccessible(page);
     return { context, page, trouble };
 }
+
+// What a page shows where the menu was waited for in vain: the address, the words of a failed start
+// or of one that stalls, and what stands on the stage.
+const shownInstead = (page) => page.evaluate(() => ({
+    address: location.href,
+    readyState: document.readyState,
+    title: document.title,
+    failed: document.getElementById('failed')?.hidden === false
+        ? document.getElementById('failed').innerText : null,
+    stalled: document.getElementById('stalled')
+        ? getComputedStyle(document.getElementById('stalled')).visibility : 'gone',
+    stage: document.getElementById('stage') ? {
+        hidden: document.getElementById('stage').hidden,
+        visibility: getComputedStyle(document.getElementById('stage')).visibility,
+        windows: [...document.querySelectorAll('#stage > *')].map((host) =>
+            `${host.id}${host.shadowRoot ? '' : ' (no shadow root)'} ${getComputedStyle(host).visibility}`),
+    } : null,
+})).catch((error) => `nothing readable: ${error.message}`);
 
 // The program has started, or said why not: the page is written with its menu, which takes input
 // from the first, but acts on it once the program has started. The start takes away the words

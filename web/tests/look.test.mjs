@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
-import { control, engine, everyImageIn, openSite, root, siteAndBrowser } from './kit.mjs';
+import { UPRIGHT, control, engine, everyImageIn, openSite, root, siteAndBrowser } from './kit.mjs';
 
 const approved = join(root, 'testing', 'approved');
 const received = join(root, 'build-web', 'received');
@@ -130,7 +130,7 @@ test('the explanation page with its second example, and the closing screen', asy
 });
 
 test('a phone held upright: the menu at its own size, the request to turn it above', async () => {
-    const { context, page } = await openSite(shared.browser, shared.server, { width: 390, height: 844 });
+    const { context, page } = await openSite(shared.browser, shared.server, { width: UPRIGHT, height: 844 });
     await page.clock.runFor(2000);
     await matchesApproved(page, 'phone-upright');
     await context.close();

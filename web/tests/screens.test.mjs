@@ -3,7 +3,7 @@
 // turning the device keeps the run.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { click, control, engine, openSite, shown, siteAndBrowser } from './kit.mjs';
+import { UPRIGHT, click, control, engine, openSite, shown, siteAndBrowser } from './kit.mjs';
 
 const shared = siteAndBrowser();
 const DRILL = 'Form1';
@@ -39,7 +39,7 @@ test('browser zoom at 200 % makes the windows twice as large, the page scrolling
     assert.equal(heights[1], 2 * heights[0], `the problem's height at 100 % and 200 %: ${heights}`);
 });
 
-for (const [what, width, height] of [['upright', 390, 844], ['turned', 844, 390]]) {
+for (const [what, width, height] of [['upright', UPRIGHT, 844], ['turned', 844, 390]]) {
     test(`a phone ${what}: every control at least 24 × 24, the whole window in reach`, async () => {
         const { context, page, trouble } = await openSite(shared.browser, shared.server, { width, height, deviceScaleFactor: 3 });
         // Upright, the page asks for the device to be turned; turned, it need not.
@@ -68,12 +68,12 @@ for (const [what, width, height] of [['upright', 390, 844], ['turned', 844, 390]
 }
 
 test('turning the phone keeps the run, and every click after it registers', async () => {
-    const { context, page } = await openSite(shared.browser, shared.server, { width: 390, height: 844 });
+    const { context, page } = await openSite(shared.browser, shared.server, { width: UPRIGHT, height: 844 });
     await click(page, '初期メニュー', 'Command2');
     await click(page, DRILL, 'Command18');
     const problem = (await shown(page, DRILL, 'Picture2(0)')).lines;
     await control(page, DRILL, 'Command7').click(); // １
-    for (const [width, height] of [[844, 390], [390, 844], [844, 390]]) {
+    for (const [width, height] of [[844, 390], [UPRIGHT, 844], [844, 390]]) {
         await page.setViewportSize({ width, height });
         await control(page, DRILL, 'Command8').click(); // 2
     }

@@ -148,16 +148,29 @@ class Locator {
         return this.evaluate((element) => element.textContent);
     }
 
-    // A real click: the pointer moved to the middle of the element, pressed and let go.
+    // A real click: the pointer moved to the middle of the element, pressed and let go, once the
+    // element is what a pointer there reaches, as Playwright waits for it: a window that is still
+    // closing, or still opening over it, would take the press instead.
     async click() {
         await this.waitFor();
-        // Scrolled into view first, and measured once the scroll has been drawn: WebKit scrolls
-        // on its own thread, and a point taken before would land where the element was.
-        await this.evaluate((element) => element.scrollIntoView({ block: 'nearest', inline: 'nearest' }));
-        await this.page.run('await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));');
-        const [x, y] = await this.evaluate((element) => {
-            const box = element.getBoundingClientRect();
-            return [Math.floor(box.left + box.width / 2), Math.floor(box.top + box.height / 2)];
+        const [x, y] = await waitUntil(`${JSON.stringify(this.steps)} to take a pointer`, async () => {
+            // Scrolled into view first, and measured once the scroll has been drawn: WebKit
+            // scrolls on its own thread, and a point taken before would land where the element was.
+            await this.evaluate((element) => element.scrollIntoView({ block: 'nearest', inline: 'nearest' }));
+            await this.page.run('await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));');
+            return this.evaluate((element) => {
+                const box = element.getBoundingClientRect();
+                const point = [Math.floor(box.left + box.width / 2), Math.floor(box.top + box.height / 2)];
+                let hit = document.elementFromPoint(...point);
+                while (hit && hit.shadowRoot) {
+                    const inside = hit.shadowRoot.elementFromPoint(...point);
+                    if (!inside || inside === hit) {
+                        break;
+                    }
+                    hit = inside;
+                }
+                return hit && (hit === element || element.contains(hit)) ? point : null;
+            });
         });
         await this.page.pointer([
             { type: 'pointerMove', x, y, origin: 'viewport', duration: 0 },
@@ -270,21 +283,40 @@ class Page {
         return new Locator(this, []).getByRole(role, options);
     }
 
+    // The window's outer size and its page's viewport, read once both have settled: after a resize
+    // the window manager, the window and the page each hear of the new size in turn, and a read
+    // between two of them pairs a new outer size with an old viewport.
+    async settledSize() {
+        const read = async () => {
+            const { width, height } = await this.call('GET', 'window/rect');
+            const inner = await this.run(
+                'await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));' +
+                'return [innerWidth, innerHeight];');
+            return [width, height, ...inner];
+        };
+        let last = await read();
+        return waitUntil('the window\'s size to settle', async () => {
+            const now = await read();
+            const same = now.every((value, i) => value === last[i]);
+            last = now;
+            return same && { outer: { width: now[0], height: now[1] }, inner: [now[2], now[3]] };
+        });
+    }
+
     // The window made so that its viewport has the size asked for: MiniBrowser's own bars measured.
     async setViewportSize({ width, height }) {
         this.viewport = { width, height };
-        for (let attempt = 0; attempt < 3; ++attempt) {
-            const outer = await this.call('GET', 'window/rect');
-            const inner = await this.run('return [innerWidth, innerHeight];');
+        for (let attempt = 0; attempt < 5; ++attempt) {
+            const { outer, inner } = await this.settledSize();
             if (inner[0] === width && inner[1] === height) {
-                // The page hears of the new size at its next frame: input waits for that.
-                await this.run('await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));');
                 return;
             }
             // At the screen's top left corner: all of it on the screen, where input reaches it.
             await this.call('POST', 'window/rect', { x: 0, y: 0,
                 width: outer.width + width - inner[0], height: outer.height + height - inner[1] });
         }
+        const { inner } = await this.settledSize();
+        throw new Error(`the viewport is ${inner[0]} × ${inner[1]}, not the ${width} × ${height} asked for`);
     }
 
     // Taken once the page has painted what the last input changed: the driver's snapshot is of
