@@ -150,7 +150,9 @@ class Locator {
 
     // A real click: the pointer moved to the middle of the element, pressed and let go, once the
     // element is what a pointer there reaches, as Playwright waits for it: a window that is still
-    // closing, or still opening over it, would take the press instead.
+    // closing, or still opening over it, would take the press instead. It returns once the page
+    // has had the click, as Playwright's does; one the element never gets fails, naming the events
+    // it did get.
     async click() {
         await this.waitFor();
         const [x, y] = await waitUntil(`${JSON.stringify(this.steps)} to take a pointer`, async () => {
@@ -169,12 +171,46 @@ class Locator {
                     }
                     hit = inside;
                 }
-                return hit && (hit === element || element.contains(hit)) ? point : null;
+                if (!hit || !(hit === element || element.contains(hit))) {
+                    return null;
+                }
+                // What of the press reaches the element, from here on.
+                window.__pressHeard?.abort();
+                window.__pressHeard = new AbortController();
+                window.__pressSeen = [];
+                for (const type of ['pointerdown', 'mousedown', 'pointerup', 'mouseup', 'click']) {
+                    addEventListener(type, (event) => {
+                        const target = event.composedPath()[0];
+                        window.__pressSeen.push(element.contains(target) ? type
+                            : `${type} at ${event.clientX},${event.clientY} on ${target.id || target.className || target.nodeName}`);
+                    }, { capture: true, signal: window.__pressHeard.signal });
+                }
+                return point;
             });
         });
-        await this.page.pointer([
-            { type: 'pointerMove', x, y, origin: 'viewport', duration: 0 },
-            { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }]);
+        // A press that reaches nothing of the page at all is pressed again, once: WebKitGTK's
+        // driver was seen to lose one now and then (no event of it anywhere in the page), which
+        // nothing in the page could have done, and which a second press cannot double.
+        for (let attempt = 1; ; ++attempt) {
+            await this.page.pointer([
+                { type: 'pointerMove', x, y, origin: 'viewport', duration: 0 },
+                { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }]);
+            // A page the click took elsewhere (a link) has no record: the click was had.
+            let seen = [];
+            try {
+                await waitUntil('the click', async () => {
+                    seen = await this.page.run('return window.__pressSeen ?? ["click"];');
+                    return seen.includes('click');
+                }, 5000);
+                break;
+            } catch {
+                if (seen.length > 0 || attempt > 1) {
+                    throw new Error(`${JSON.stringify(this.steps)} had no click at ${x},${y}, only ${JSON.stringify(seen)}`);
+                }
+                process.stderr.write(`WebKit: a press at ${x},${y} reached nothing of the page; pressed again\n`);
+            }
+        }
+        await this.page.run('window.__pressHeard?.abort();');
     }
 }
 
