@@ -411,13 +411,19 @@ export async function launchWebKit() {
     await waitUntil('WebKitWebDriver', () => fetch(`${base}/status`).then((r) => r.ok, () => false));
     // Ours end with the test, however it ends: a run stopped by a signal leaves no browser behind.
     const endOurs = () => [driver, manager, server].forEach((child) => child.kill());
+    const onSignal = (signal) => {
+        endOurs();
+        process.exit(128 + (signal === 'SIGINT' ? 2 : 15));
+    };
     process.once('exit', endOurs);
-    for (const signal of ['SIGINT', 'SIGTERM']) {
-        process.once(signal, () => {
-            endOurs();
-            process.exit(128 + (signal === 'SIGINT' ? 2 : 15));
-        });
-    }
+    process.once('SIGINT', onSignal);
+    process.once('SIGTERM', onSignal);
+    // Closed: nothing of ours is left to end.
+    const forget = () => {
+        process.off('exit', endOurs);
+        process.off('SIGINT', onSignal);
+        process.off('SIGTERM', onSignal);
+    };
     let current = null;
     const handle = {
         call,
@@ -448,9 +454,8 @@ export async function launchWebKit() {
             if (current) {
                 await call('DELETE', `/session/${current}`).catch(() => {});
             }
-            driver.kill();
-            manager.kill();
-            server.kill();
+            endOurs();
+            forget();
         },
     };
 }
