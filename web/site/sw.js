@@ -29,9 +29,12 @@ async function fetchWhole({ url, integrity }) {
     return [url, response];
 }
 
-// Every file is fetched (and its digest checked) before any is kept.
+// Every file is fetched (and its digest checked) before any is kept. The start page is kept under
+// the scope's own address as well, where the browser's static routes look for it.
 async function precache() {
     const fetched = await Promise.all(PRECACHE.map(fetchWhole));
+    const [, startPage] = fetched.find(([url]) => url === START_PAGE);
+    fetched.push([SCOPE, startPage.clone()]);
     const hadCopy = await caches.has(CACHE);
     const cache = await caches.open(CACHE);
     try {
@@ -44,15 +47,18 @@ async function precache() {
     }
 }
 
-// Where the browser can (Chromium's static routes), the kept files are answered from this build's
-// copy without starting the worker. A worker asked to stop so that a new build can take over then
-// stays stopped: a file the page or the browser asks for meanwhile (the tab's icon, a card face)
-// would otherwise start it again, and the new build would wait until it next fell idle.
+// Where the browser can (Chromium's static routes), the kept files and the scope's own address are
+// answered from this build's copy without starting the worker. A worker asked to stop so that a
+// new build can take over then stays stopped: a file the page or the browser asks for meanwhile
+// (the tab's icon, a card face) would otherwise start it again, and the new build would wait until
+// it next fell idle. And a page opened while the worker stops, once no page of the site is left
+// and a new build waits, is not held waiting on a worker that is starting again.
 async function routeKeptFilesToCopy(event) {
     if (typeof event.addRoutes !== 'function' || typeof URLPattern !== 'function') {
         return;
     }
-    // Each file by its own path, asked without a query; anything else goes to the fetch handler.
+    // Each file by its own path, and the scope's address, asked without a query; anything else
+    // goes to the fetch handler.
     const exactly = (url) => new URLPattern({
         baseURL: SCOPE,
         pathname: new URL(url, SCOPE).pathname.replace(/[\\:*?+(){}]/g, '\\$&'),
@@ -60,7 +66,7 @@ async function routeKeptFilesToCopy(event) {
     });
     try {
         await event.addRoutes({
-            condition: { or: PRECACHE.map(({ url }) => ({ urlPattern: exactly(url) })) },
+            condition: { or: [...PRECACHE.map(({ url }) => url), SCOPE].map((url) => ({ urlPattern: exactly(url) })) },
             source: { cacheName: CACHE },
         });
     } catch {

@@ -207,6 +207,38 @@ test('a file changed on the host mid-update leaves the old copy whole and in use
     }
 });
 
+// In Chromium the worker's static routes answer the site's own address and every file of the build
+// from its copy, without the worker: a page opened while the worker is stopped, or stopping so
+// that a new build can take over, never waits for it to start again. What answered each request
+// is Chromium's own record of it.
+test('a load with the worker stopped is answered whole from the copy, by Chromium\'s static routes', {
+    skip: engine !== 'chromium' && 'the static routes are Chromium\'s', timeout: 120_000,
+}, async () => {
+    const server = await serve({ headers: { 'Cache-Control': 'max-age=600' } });
+    const { context, page } = await openPage(server.url);
+    try {
+        await loadAndKeep(page);
+        const devtools = await context.newCDPSession(page);
+        await devtools.send('Network.enable');
+        const answeredBy = {};
+        devtools.on('Network.responseReceived', ({ response }) => {
+            if (response.url.startsWith(server.url)) {
+                answeredBy[new URL(response.url).pathname] = response.serviceWorkerRouterInfo?.actualSourceType ?? 'the worker or the network';
+            }
+        });
+        await devtools.send('ServiceWorker.enable');
+        await devtools.send('ServiceWorker.stopAllWorkers');
+        await page.goto(server.url);
+        await menuStands(page);
+        await page.waitForFunction(() => [...document.images].every((image) => image.complete));
+        assert.ok('/' in answeredBy && '/card-drill.wasm' in answeredBy && '/cards/joker.svg' in answeredBy, JSON.stringify(answeredBy));
+        assert.deepEqual(Object.entries(answeredBy).filter(([, source]) => source !== 'cache'), []);
+    } finally {
+        await context.close();
+        await server.close();
+    }
+});
+
 test('with another tab of the site open, a new build waits and the run goes on', { skip: skipWorker, timeout: 120_000 }, async () => {
     const { context, page, done } = await keptThenReplaced('open', 'later');
     try {
