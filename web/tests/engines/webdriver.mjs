@@ -210,7 +210,8 @@ class Locator {
                 process.stderr.write(`WebKit: a press at ${x},${y} reached nothing of the page; pressed again\n`);
             }
         }
-        await this.page.run('window.__pressHeard?.abort();');
+        // The record's listeners go; a page the click took elsewhere has none to take away.
+        await this.page.run('window.__pressHeard?.abort();').catch(() => {});
     }
 }
 
