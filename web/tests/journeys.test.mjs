@@ -156,23 +156,25 @@ describe('the drill', () => {
     ];
     for (const journey of journeys) {
         test(journey.what, { skip: journey.skip }, async () => {
-            const { context, page, trouble } = await openSite(shared.browser, shared.server);
-            await click(page, MENU, 'Command2'); // 練習問題をする
-            assert.equal(await control(page, DRILL, 'Command2').evaluate((b) => b.matches(':focus')), true);
-            await click(page, DRILL, journey.start);
-            assert.deepEqual((await shown(page, DRILL, 'Picture6')).lines, [' 1 ']);
-            assert.deepEqual((await shown(page, DRILL, 'Picture8')).lines, [' 0 ']);
-            let terms = 0;
-            for (let j = 0; j < 5; ++j) {
-                terms += (await shown(page, DRILL, `Picture2(${j})`)).lines[0] ? 1 : 0;
-            }
-            if (journey.terms) {
-                assert.equal(terms, journey.terms);
-            } else {
-                assert.ok(terms >= 2 && terms <= 5);
-            }
-            await journey.steps(page, await problemSum(page));
-            assert.deepEqual(trouble, []);
+            const { context, page, trouble, steps } = await openSite(shared.browser, shared.server);
+            await steps.around(async () => {
+                await click(page, MENU, 'Command2'); // 練習問題をする
+                assert.equal(await control(page, DRILL, 'Command2').evaluate((b) => b.matches(':focus')), true);
+                await click(page, DRILL, journey.start);
+                assert.deepEqual((await shown(page, DRILL, 'Picture6')).lines, [' 1 ']);
+                assert.deepEqual((await shown(page, DRILL, 'Picture8')).lines, [' 0 ']);
+                let terms = 0;
+                for (let j = 0; j < 5; ++j) {
+                    terms += (await shown(page, DRILL, `Picture2(${j})`)).lines[0] ? 1 : 0;
+                }
+                if (journey.terms) {
+                    assert.equal(terms, journey.terms);
+                } else {
+                    assert.ok(terms >= 2 && terms <= 5);
+                }
+                await journey.steps(page, await problemSum(page));
+                assert.deepEqual(trouble, []);
+            });
             await context.close();
         });
     }
@@ -223,21 +225,23 @@ describe('every way out of a window', () => {
     ];
     for (const way of ways) {
         test(way.what, async () => {
-            const { context, page, trouble } = await openSite(shared.browser, shared.server);
-            if (way.window === PAGE) {
-                await click(page, MENU, 'Command1');
-            }
-            await way.leave(page);
-            assert.equal(await page.locator(`#${way.window}`).count(), 0);
-            if (way.ends) {
-                await page.getByText('終了しました。').waitFor();
-                assert.equal(await page.locator('#again').evaluate((b) => b === document.activeElement), true);
-                await page.getByRole('button', { name: 'メニューページに戻る' }).click();
-            } else {
-                assert.equal(await page.locator(`#${MENU}`).evaluate((menu) => menu.inert), false);
-            }
-            await control(page, MENU, 'Command1').waitFor();
-            assert.deepEqual(trouble, []);
+            const { context, page, trouble, steps } = await openSite(shared.browser, shared.server);
+            await steps.around(async () => {
+                if (way.window === PAGE) {
+                    await click(page, MENU, 'Command1');
+                }
+                await way.leave(page);
+                assert.equal(await page.locator(`#${way.window}`).count(), 0);
+                if (way.ends) {
+                    await page.getByText('終了しました。').waitFor();
+                    assert.equal(await page.locator('#again').evaluate((b) => b === document.activeElement), true);
+                    await page.getByRole('button', { name: 'メニューページに戻る' }).click();
+                } else {
+                    assert.equal(await page.locator(`#${MENU}`).evaluate((menu) => menu.inert), false);
+                }
+                await control(page, MENU, 'Command1').waitFor();
+                assert.deepEqual(trouble, []);
+            });
             await context.close();
         });
     }

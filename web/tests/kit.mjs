@@ -2,6 +2,7 @@
 // engines started with nothing that reaches beyond this machine: Chromium (the default), Firefox
 // ESR or WebKitGTK, chosen by CARD_DRILL_ENGINE.
 import { createServer } from 'node:http';
+import { readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -9,7 +10,8 @@ import assert from 'node:assert/strict';
 import { after, before } from 'node:test';
 import { createRequire } from 'node:module';
 import { chromium, firefox } from 'playwright-core';
-import { launchWebKit } from './engines/webdriver.mjs';
+import { execFileSync } from 'node:child_process';
+import { launchWebKit } from './engines/webkit.mjs';
 
 export const root = fileURLToPath(new URL('../..', import.meta.url));
 export const site = process.env.CARD_DRILL_SITE || join(root, 'build-web', 'site');
@@ -21,8 +23,19 @@ if (!['chromium', 'firefox', 'webkit'].includes(engine)) {
 // narrower than its toolbar, a page 447 px wide: there the phone is as narrow as that window goes.
 export const UPRIGHT = engine === 'webkit' ? 447 : 390;
 // Classic WebDriver cannot add a script before a page's own: for WebKit the server puts the test's
-// clock and its record of errors into the page it serves.
-const inPage = engine === 'webkit' ? await readFile(new URL('engines/in_page.js', import.meta.url)) : null;
+// clock and its record of errors into the page it serves, the clock's library bundled for a page
+// (by Debian's esbuild, which builds the site's scripts too).
+const inPage = engine === 'webkit' ? inPageScript() : null;
+
+function inPageScript() {
+    const fakeTimers = execFileSync('esbuild', [
+        createRequire(import.meta.url).resolve('@sinonjs/fake-timers'), '--bundle', '--format=iife',
+        '--global-name=FakeTimers', '--platform=browser', '--log-level=warning',
+        // Node's modules, which the library asks for only where it finds them.
+        ...['timers', 'timers/promises', 'perf_hooks', 'util'].map((module) => `--external:${module}`),
+    ], { encoding: 'utf8' });
+    return `${fakeTimers}\n${readFileSync(new URL('engines/in_page.js', import.meta.url), 'utf8')}`;
+}
 
 const types = {
     '.html': 'text/html; charset=utf-8',
@@ -188,7 +201,7 @@ export async function openSite(browser, server, {
     try {
         await page.locator('#初期メニュー #Command1').waitFor();
     } catch (error) {
-        throw new Error(`${error.message}; the page shows ${JSON.stringify(await shownInstead(page))}, ` +
+        throw new Error(`${error.message}; the page shows ${JSON.stringify(await whatThePageShows(page))}, ` +
             `and reported ${JSON.stringify(trouble)}`);
     }
     if (started) {
@@ -198,26 +211,79 @@ export async function openSite(browser, server, {
         await everyImageIn(page);
     }
     await expectAccessible(page);
-    return { context, page, trouble };
+    const steps = journal(page, trouble);
+    journals.set(page, steps);
+    return { context, page, trouble, steps };
 }
 
-// What a page shows where the menu was waited for in vain: the address, the words of a failed start
-// or of one that stalls, and what stands on the stage.
-const shownInstead = (page) => page.evaluate(() => ({
-    address: location.href,
-    readyState: document.readyState,
-    title: document.title,
-    failed: document.getElementById('failed')?.hidden === false
-        ? document.getElementById('failed').innerText : null,
-    stalled: document.getElementById('stalled')
-        ? getComputedStyle(document.getElementById('stalled')).visibility : 'gone',
-    stage: document.getElementById('stage') ? {
-        hidden: document.getElementById('stage').hidden,
-        visibility: getComputedStyle(document.getElementById('stage')).visibility,
-        windows: [...document.querySelectorAll('#stage > *')].map((host) =>
-            `${host.id}${host.shadowRoot ? '' : ' (no shadow root)'} ${getComputedStyle(host).visibility}`),
-    } : null,
-})).catch((error) => `nothing readable: ${error.message}`);
+// Each page's journal: the kit's own actions name themselves in it.
+const journals = new WeakMap();
+
+// What the page shows, as a failure reports it: the address, the title, where the focus is, the
+// words of a failed start or of one that stalls, the closing screen, and each window on the stage
+// with whether it takes input, how it shows and where it stands.
+export const whatThePageShows = (page) => page.evaluate(() => {
+    const shownAs = (node) => {
+        const style = getComputedStyle(node);
+        const box = node.getBoundingClientRect();
+        return `${style.visibility}${style.display === 'none' ? ' display:none' : ''}` +
+            `${style.opacity !== '1' ? ` opacity:${style.opacity}` : ''} at ${Math.round(box.x)},` +
+            `${Math.round(box.y)} ${Math.round(box.width)}×${Math.round(box.height)}`;
+    };
+    let focused = document.activeElement;
+    while (focused?.shadowRoot?.activeElement) {
+        focused = focused.shadowRoot.activeElement;
+    }
+    const byId = (id) => document.getElementById(id);
+    return {
+        address: location.href,
+        readyState: document.readyState,
+        title: document.title,
+        focus: focused ? `${focused.localName}${focused.id ? `#${focused.id}` : ''}` : null,
+        failed: byId('failed')?.hidden === false ? byId('failed').innerText : null,
+        stalled: byId('stalled') ? getComputedStyle(byId('stalled')).visibility : 'gone',
+        ended: byId('ended') ? !byId('ended').hidden : null,
+        stage: byId('stage') ? {
+            hidden: byId('stage').hidden,
+            shown: shownAs(byId('stage')),
+            windows: [...document.querySelectorAll('#stage > *')].map((host) => [
+                host.id || '(no id)',
+                host.shadowRoot ? '' : '(no shadow root)',
+                host.inert ? 'inert' : 'takes input',
+                host.classList.contains('leaving') ? 'leaving' : '',
+                host.style.visibility === 'hidden' ? 'waiting for its style' : '',
+                shownAs(host),
+            ].filter(Boolean).join(' ')),
+        } : null,
+    };
+}).catch((error) => `nothing readable: ${error.message}`);
+
+// The steps a long test has taken, named as it goes, so that a failure of any kind (an assertion,
+// a wait that timed out, a page that failed) says what led to it and what the page shows then.
+// `keep` is how many of the last steps are named.
+export function journal(page, trouble, { label = '', keep = 12 } = {}) {
+    const done = [];
+    return {
+        done,
+        step(what) {
+            done.push(what);
+            if (done.length > keep) {
+                done.shift();
+            }
+        },
+        // Runs the test's body; whatever it throws comes back with the steps and the page.
+        async around(body) {
+            try {
+                return await body();
+            } catch (error) {
+                const shows = await whatThePageShows(page);
+                error.message = `${label ? `${label}, ` : ''}after ${done.join(', ') || 'no step'}: ` +
+                    `${error.message}\nthe page shows ${JSON.stringify(shows)}\nand reported ${JSON.stringify(trouble)}`;
+                throw error;
+            }
+        },
+    };
+}
 
 // The program has started, or said why not: the page is written with its menu, which takes input
 // from the first, but acts on it once the program has started. The start takes away the words
@@ -235,6 +301,7 @@ export const control = (page, window, name) =>
     page.locator(`#${CSS.escape(window)}`).locator(`[id="${name}"]`);
 
 export async function click(page, window, name) {
+    journals.get(page)?.step(`click ${window} ${name}`);
     await control(page, window, name).click();
     await expectAccessible(page);
 }

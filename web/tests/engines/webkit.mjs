@@ -1,21 +1,17 @@
-// WebKitGTK driven through its classic WebDriver server (WebKitWebDriver and its MiniBrowser, in an
-// X server of our own), behind the small part of Playwright's page interface the tests use: one
-// page per context, locators that look into shadow roots, real pointer and key input, a clock the
-// test moves, and screenshots of the viewport.
+// WebKitGTK driven through its WebDriver server (WebKitWebDriver and its MiniBrowser, in an X
+// server of our own) by the Selenium project's client, behind the small part of Playwright's page
+// interface the tests use. The protocol is the client's; what is ours is only that interface:
+// locators that look into shadow roots, waiting until an element is what the pointer reaches, a
+// click that returns once the page has had it, a viewport of the size asked for, and the clock the
+// test moves (@sinonjs/fake-timers, put into the page by the test's server: see in_page.js).
 import { spawn } from 'node:child_process';
 import { writeFile } from 'node:fs/promises';
-import { createServer } from 'node:net';
+import { Key, Origin, WebDriver } from 'selenium-webdriver';
+import { Executor, HttpClient } from 'selenium-webdriver/http/index.js';
+import { findFreePort } from 'selenium-webdriver/net/portprober.js';
+import { DriverService } from 'selenium-webdriver/remote/index.js';
 
 const MINIBROWSER = process.env.WEBKIT_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
-
-function freePort() {
-    return new Promise((resolve) => {
-        const probe = createServer().listen(0, '127.0.0.1', () => {
-            const { port } = probe.address();
-            probe.close(() => resolve(port));
-        });
-    });
-}
 
 // An X server on the first free display, which it names itself.
 function startDisplay() {
@@ -41,10 +37,11 @@ async function waitUntil(what, probe, timeout = 15000) {
     }
 }
 
+// Playwright's names of the keys the tests press, as the client names them.
 const KEYS = {
-    Enter: '\uE007', Backspace: '\uE003', Delete: '\uE017', Escape: '\uE00C', Tab: '\uE004',
-    Shift: '\uE008', Home: '\uE011', End: '\uE010', ArrowLeft: '\uE012', ArrowUp: '\uE013',
-    ArrowRight: '\uE014', ArrowDown: '\uE015', Space: ' ', Equal: '=', Minus: '-',
+    Enter: Key.ENTER, Backspace: Key.BACK_SPACE, Delete: Key.DELETE, Escape: Key.ESCAPE, Tab: Key.TAB,
+    Shift: Key.SHIFT, Home: Key.HOME, End: Key.END, ArrowLeft: Key.ARROW_LEFT, ArrowUp: Key.ARROW_UP,
+    ArrowRight: Key.ARROW_RIGHT, ArrowDown: Key.ARROW_DOWN, Space: ' ', Equal: '=', Minus: '-',
 };
 const keyValue = (key) => KEYS[key] ?? key;
 
@@ -95,6 +92,10 @@ const RESOLVE = `function resolve(steps) {
 const cssSteps = (selector) => selector.match(/(?:[^\s"'[\]]+|\[[^\]]*\]|"[^"]*"|'[^']*')+/g).map((css) => ({ css }));
 
 const pattern = (name) => (name instanceof RegExp ? { regex: name.source, flags: name.flags } : { text: String(name) });
+
+// Once the page has drawn a frame after the last input: what a read or a point then takes is
+// what is on the screen.
+const NEXT_FRAME = 'await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));';
 
 class Locator {
     constructor(page, steps) {
@@ -159,7 +160,7 @@ class Locator {
             // Scrolled into view first, and measured once the scroll has been drawn: WebKit
             // scrolls on its own thread, and a point taken before would land where the element was.
             await this.evaluate((element) => element.scrollIntoView({ block: 'nearest', inline: 'nearest' }));
-            await this.page.run('await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));');
+            await this.page.run(NEXT_FRAME);
             return this.evaluate((element) => {
                 const box = element.getBoundingClientRect();
                 const point = [Math.floor(box.left + box.width / 2), Math.floor(box.top + box.height / 2)];
@@ -192,9 +193,7 @@ class Locator {
         // driver was seen to lose one now and then (no event of it anywhere in the page), which
         // nothing in the page could have done, and which a second press cannot double.
         for (let attempt = 1; ; ++attempt) {
-            await this.page.pointer([
-                { type: 'pointerMove', x, y, origin: 'viewport', duration: 0 },
-                { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }]);
+            await this.page.actions().move({ x, y, origin: Origin.VIEWPORT, duration: 0 }).press().release().perform();
             // A page the click took elsewhere (a link) has no record: the click was had.
             let seen = [];
             try {
@@ -216,26 +215,25 @@ class Locator {
 }
 
 class Page {
-    constructor(driver, session, viewport) {
+    constructor(driver, viewport) {
         this.driver = driver;
-        this.session = session;
         this.viewport = viewport;
         this.handlers = { console: [], pageerror: [], request: [], requestfailed: [] };
         this.clockAt = null;
-        const keys = (actions) => this.call('POST', 'actions',
-            { actions: [{ type: 'key', id: 'keyboard', actions }] });
+        const keys = (each) => each(this.actions()).perform();
         this.keyboard = {
-            down: (key) => keys([{ type: 'keyDown', value: keyValue(key) }]),
-            up: (key) => keys([{ type: 'keyUp', value: keyValue(key) }]),
-            press: (key) => keys([{ type: 'keyDown', value: keyValue(key) }, { type: 'keyUp', value: keyValue(key) }]),
-            type: (text) => keys([...text].flatMap((c) => [{ type: 'keyDown', value: c }, { type: 'keyUp', value: c }])),
+            down: (key) => keys((a) => a.keyDown(keyValue(key))),
+            up: (key) => keys((a) => a.keyUp(keyValue(key))),
+            press: (key) => keys((a) => a.keyDown(keyValue(key)).keyUp(keyValue(key))),
+            type: (text) => keys((a) => [...text].reduce((chain, c) => chain.keyDown(c).keyUp(c), a)),
         };
         // The pointer's state is the driver's between calls: a press, moves and a release make a drag.
         this.mouse = {
-            move: (x, y) => this.pointer([{ type: 'pointerMove', x: Math.floor(x), y: Math.floor(y), origin: 'viewport', duration: 0 }]),
-            down: () => this.pointer([{ type: 'pointerDown', button: 0 }]),
-            up: () => this.pointer([{ type: 'pointerUp', button: 0 }]),
+            move: (x, y) => this.actions().move({ x: Math.floor(x), y: Math.floor(y), origin: Origin.VIEWPORT, duration: 0 }).perform(),
+            down: () => this.actions().press().perform(),
+            up: () => this.actions().release().perform(),
         };
+        // The page's clock is set from the address the page is opened at, and moved in the page.
         this.clock = {
             install: async ({ time }) => { this.clockAt = new Date(time).getTime(); },
             pauseAt: async (time) => { this.clockAt = new Date(time).getTime(); },
@@ -243,12 +241,9 @@ class Page {
         };
     }
 
-    call(method, path, body) {
-        return this.driver.call(method, `/session/${this.session}/${path}`, body);
-    }
-
-    pointer(actions) {
-        return this.call('POST', 'actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
+    // A sequence of input, each device's actions sent only where it has some.
+    actions() {
+        return this.driver.actions({ async: true });
     }
 
     on(event, handler) {
@@ -264,7 +259,7 @@ class Page {
             Promise.resolve().then(async () => { ${body} })
                 .then((value) => done({ value, trouble: window.__takeTrouble ? window.__takeTrouble() : [] }),
                       (error) => done({ error: String(error && error.message || error) }));`;
-        const result = await this.call('POST', 'execute/async', { script, args: [steps, arg, state] });
+        const result = await this.driver.executeAsyncScript(script, steps, arg, state);
         if (result.error) {
             throw new Error(result.error);
         }
@@ -301,11 +296,11 @@ class Page {
         if (this.clockAt !== null) {
             address.searchParams.set('clock', String(this.clockAt));
         }
-        await this.call('POST', 'url', { url: address.href });
+        await this.driver.get(address.href);
     }
 
     reload() {
-        return this.call('POST', 'refresh', {});
+        return this.driver.navigate().refresh();
     }
 
     locator(selector) {
@@ -325,10 +320,8 @@ class Page {
     // between two of them pairs a new outer size with an old viewport.
     async settledSize() {
         const read = async () => {
-            const { width, height } = await this.call('GET', 'window/rect');
-            const inner = await this.run(
-                'await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));' +
-                'return [innerWidth, innerHeight];');
+            const { width, height } = await this.driver.manage().window().getRect();
+            const inner = await this.run(`${NEXT_FRAME} return [innerWidth, innerHeight];`);
             return [width, height, ...inner];
         };
         let last = await read();
@@ -349,7 +342,7 @@ class Page {
                 return;
             }
             // At the screen's top left corner: all of it on the screen, where input reaches it.
-            await this.call('POST', 'window/rect', { x: 0, y: 0,
+            await this.driver.manage().window().setRect({ x: 0, y: 0,
                 width: outer.width + width - inner[0], height: outer.height + height - inner[1] });
         }
         const { inner } = await this.settledSize();
@@ -359,8 +352,8 @@ class Page {
     // Taken once the page has painted what the last input changed: the driver's snapshot is of
     // the last frame drawn.
     async screenshot({ path }) {
-        await this.run('await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));');
-        const png = Buffer.from(await this.call('GET', 'screenshot'), 'base64');
+        await this.run(NEXT_FRAME);
+        const png = Buffer.from(await this.driver.takeScreenshot(), 'base64');
         if (path) {
             await writeFile(path, png);
         }
@@ -369,21 +362,21 @@ class Page {
 }
 
 class Context {
-    constructor(driver, options) {
-        this.driver = driver;
+    constructor(browser, options) {
+        this.browser = browser;
         this.options = options;
     }
 
     async newPage() {
-        const session = await this.driver.newSession();
-        this.page = new Page(this.driver, session, this.options.viewport);
+        const driver = await this.browser.newSession();
+        this.page = new Page(driver, this.options.viewport);
         await this.page.setViewportSize(this.options.viewport ?? { width: 1280, height: 720 });
         return this.page;
     }
 
     async close() {
         if (this.page) {
-            await this.driver.endSession(this.page.session);
+            await this.browser.endSession(this.page.driver);
         }
     }
 }
@@ -395,23 +388,17 @@ export async function launchWebKit() {
     // A window manager gives the browser's window the focus, as a pupil's desktop does: without
     // one, the page never has the focus and shows no focused button.
     const manager = spawn('openbox', ['--sm-disable'], { env: { ...process.env, DISPLAY: display }, stdio: 'ignore' });
-    const port = await freePort();
-    const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
-        env: { ...process.env, DISPLAY: display, NO_AT_BRIDGE: '1' }, stdio: 'ignore' });
-    const base = `http://127.0.0.1:${port}`;
-    const call = async (method, path, body) => {
-        const response = await fetch(base + path, {
-            method, headers: { 'content-type': 'application/json' },
-            body: body === undefined ? undefined : JSON.stringify(body) });
-        const { value } = await response.json();
-        if (!response.ok) {
-            throw new Error(`WebDriver ${method} ${path}: ${value?.error}: ${value?.message}`);
-        }
-        return value;
-    };
-    await waitUntil('WebKitWebDriver', () => fetch(`${base}/status`).then((r) => r.ok, () => false));
+    const port = await findFreePort();
+    const service = new DriverService('WebKitWebDriver', {
+        port, args: [`--port=${port}`], loopback: true,
+        env: { ...process.env, DISPLAY: display, NO_AT_BRIDGE: '1' },
+    });
+    const executor = new Executor(new HttpClient(await service.start()));
     // Ours end with the test, however it ends: a run stopped by a signal leaves no browser behind.
-    const endOurs = () => [driver, manager, server].forEach((child) => child.kill());
+    const endOurs = () => {
+        service.kill();
+        [manager, server].forEach((child) => child.kill());
+    };
     const onSignal = (signal) => {
         endOurs();
         process.exit(128 + (signal === 'SIGINT' ? 2 : 15));
@@ -426,35 +413,30 @@ export async function launchWebKit() {
         process.off('SIGTERM', onSignal);
     };
     let current = null;
-    const handle = {
-        call,
+    const browser = {
         // One session at a time: the one a failed test left open is ended first.
         async newSession() {
-            if (current) {
-                await call('DELETE', `/session/${current}`).catch(() => {});
-            }
-            const { sessionId } = await call('POST', '/session', { capabilities: { alwaysMatch: {
-                'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] } } } });
-            current = sessionId;
+            await current?.quit().catch(() => {});
+            current = await WebDriver.createSession(executor, {
+                'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] } });
             // The driver would time a script with the page's own timer, which the test's clock
             // fires when it moves time on: scripts here are not timed.
-            await call('POST', `/session/${sessionId}/timeouts`, { script: null });
-            return sessionId;
+            await current.manage().setTimeouts({ script: null });
+            return current;
         },
-        async endSession(sessionId) {
-            if (current === sessionId) {
+        async endSession(driver) {
+            if (current === driver) {
                 current = null;
-                await call('DELETE', `/session/${sessionId}`);
+                await driver.quit();
             }
         },
     };
     return {
         version: () => 'WebKitGTK',
-        newContext: async (options = {}) => new Context(handle, options),
+        newContext: async (options = {}) => new Context(browser, options),
         close: async () => {
-            if (current) {
-                await call('DELETE', `/session/${current}`).catch(() => {});
-            }
+            await current?.quit().catch(() => {});
+            current = null;
             endOurs();
             forget();
         },
