@@ -139,7 +139,7 @@ const early = [
     { what: 'the close box', steps: [['close']], open: [], ended: true },
 ];
 
-test('presses and keys made while the program loads are acted on once, in order, when it has started', { skip }, async () => {
+test('presses and keys made while the program loads are acted on once, in order, when it has started, and never again', { skip }, async () => {
     for (const c of early) {
         let release;
         const { context, page, trouble } = await openSite(shared.browser, shared.server, {
@@ -174,6 +174,15 @@ test('presses and keys made while the program loads are acted on once, in order,
         const open = await page.locator('#stage > .window:not(.leaving)').evaluateAll((hosts) => hosts.map((host) => host.id));
         assert.deepEqual(open, c.open, c.what);
         assert.equal(await page.locator('#ended').isVisible(), Boolean(c.ended), c.what);
+        // Acted on once: the run ended by the close boxes and started again from the closing
+        // screen, the menu stands alone.
+        for (const window of [...open].reverse()) {
+            await page.locator(`#${window}`).locator('.close').click();
+        }
+        await page.locator('#again').click();
+        await control(page, '初期メニュー', 'Command1').waitFor();
+        assert.deepEqual(await page.locator('#stage > .window:not(.leaving)').evaluateAll((hosts) => hosts.map((host) => host.id)),
+            ['初期メニュー'], `${c.what}: acted on again at the next start`);
         assert.deepEqual(trouble, [], c.what);
         await context.close();
     }

@@ -257,6 +257,47 @@ test('with another tab of the site open, a new build waits and the run goes on',
     }
 });
 
+// The module held back in the next page the tab loads, until the test lets it go: put into the
+// context's pages before their own scripts. A page loaded after it in the same tab starts as usual.
+const holdTheCore = () => {
+    if (sessionStorage.getItem('core held once')) {
+        return;
+    }
+    sessionStorage.setItem('core held once', 'yes');
+    const released = new Promise((resolve) => {
+        window.__releaseCore = resolve;
+    });
+    for (const name of ['instantiate', 'instantiateStreaming']) {
+        const made = WebAssembly[name];
+        WebAssembly[name] = async (...args) => {
+            await released;
+            return made.apply(WebAssembly, args);
+        };
+    }
+};
+
+test('on the day a new build waits, a press made while the page loads is acted on in the build it was made in', { skip: skipWorker, timeout: 120_000 }, async () => {
+    const { context, page, done } = await keptThenReplaced('today', 'tomorrow');
+    try {
+        assert.equal(await lookForUpdate(page), 'installed');
+        await context.addInitScript(holdTheCore);
+        await page.reload({ waitUntil: 'domcontentloaded' });
+        await page.locator('#初期メニュー').locator('[id="Command2"]').click(); // 練習問題をする
+        await page.evaluate(() => window.__releaseCore());
+        // The drill the pupil asked for opens, in the page they pressed in: no load as the new
+        // build takes it away.
+        await page.locator('#Form1').locator('[id="Command18"]').waitFor().catch(async () => {
+            await menuStands(page);
+            assert.fail(`the drill never opened: the page stands as build ${await buildOf(page)}, with its menu`);
+        });
+        assert.equal(await buildOf(page), 'today');
+        await page.locator('#Form1').locator('[id="Command1"]').click(); // 標準問題スタート
+        assert.ok(JSON.parse(await page.locator('#Form1').locator('[id="Picture2(0)"]').getAttribute('data-lines')).length > 0);
+    } finally {
+        await done();
+    }
+});
+
 // A new build waiting while the page of the old one comes again, in a fresh profile each round:
 // Chromium's own profile with its back-forward cache, as a pupil's browser runs, or a new Firefox
 // context. Whichever build it is, the menu stands within a few seconds. Where the page is the

@@ -26,6 +26,13 @@ const cases = [
     { what: 'closing an unknown window', calls: [['input', { kind: 'close', window: 'nosuch' }]], refused: true },
     { what: 'a key typing 1.4 million characters', calls: [['input', { kind: 'keydown', name: long('9'), text: long('9') }]], gives: { taken: false, effects: [] } },
     { what: 'an unknown named key', calls: [['input', { kind: 'keydown', name: long('x') }]], gives: { taken: false, effects: [] } },
+    // In the drill, where one key types one character: a text of several is no key's.
+    ...[['12', '12'], ['-15', '-15'], ['+', '+5']].map(([name, text]) => ({
+        what: `in the drill, a key typing ${JSON.stringify(text)}`,
+        calls: [['input', press('初期メニュー', 'Command2')], ['input', press('Form1', 'Command18')],
+            ['input', { kind: 'keydown', name, text }]],
+        gives: { taken: false, effects: [] },
+    })),
     { what: 'a start in the middle of a run', calls: [['input', press('初期メニュー', 'Command2')], ['start']], opened: ['初期メニュー', 'Form1', '初期メニュー'], closed: ['Form1', '初期メニュー'] },
 ];
 

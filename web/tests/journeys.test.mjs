@@ -2,7 +2,7 @@
 // from the page. Expectations are the program's texts as the learner reads them.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { click, control, engine, heard, openSite, shown, siteAndBrowser } from './kit.mjs';
+import { click, control, engine, heard, openSite, serve, shown, siteAndBrowser } from './kit.mjs';
 
 const MENU = '初期メニュー';
 const DRILL = 'Form1';
@@ -68,6 +68,93 @@ describe('the menu', () => {
         assert.deepEqual((await shown(page, MENU, 'Picture6(4)')).lines, [sum < 0 ? `${sum}` : ` ${sum}`]);
         assert.deepEqual(trouble, []);
         await context.close();
+    });
+});
+
+describe('the menu started again', () => {
+    // What the demonstration shows: its three cards and their sum.
+    const cardsShown = async (page) => JSON.stringify(await Promise.all(
+        ['Picture3', 'Picture4', 'Picture5', 'Picture6(4)'].map((place) => shown(page, MENU, place))));
+
+    test('back from the closing screen, the cards change once every two seconds, counted from the new start', async () => {
+        const { context, page, trouble, steps } = await openSite(shared.browser, shared.server);
+        await steps.around(async () => {
+            // Ended a second before the first menu's next change: a demonstration of the menu
+            // before would change the cards between the new one's changes.
+            steps.step('3 s');
+            await page.clock.runFor(3000);
+            await click(page, MENU, 'Command3'); // 終了する
+            steps.step('again');
+            await page.getByRole('button', { name: 'メニューページに戻る' }).click();
+            await control(page, MENU, 'Command1').waitFor();
+            let before = await cardsShown(page);
+            const changedAt = [];
+            for (let ms = 500; ms <= 8000; ms += 500) {
+                steps.step(`${ms} ms`);
+                await page.clock.runFor(500);
+                const now = await cardsShown(page);
+                if (now !== before) {
+                    changedAt.push(ms);
+                }
+                before = now;
+            }
+            // (Three cards drawn again can all be the same as before, one time in 1331.)
+            assert.ok(changedAt.length >= 3, `the cards changed at ${changedAt} ms only`);
+            assert.deepEqual(changedAt.filter((ms) => ms % 2000 !== 0), [], `the cards changed at ${changedAt} ms`);
+            assert.deepEqual(trouble, []);
+        });
+        await context.close();
+    });
+});
+
+describe('a window opened before the windows\' style sheet has come', () => {
+    // As on a slow network, where the pupil presses 練習問題をする by the keyboard as soon as the
+    // menu stands: the windows' style sheet comes long after.
+    test('stands unseen until it has come, then shows placed and fitted, and takes the focus only then', async () => {
+        const server = await serve();
+        const releaseSheet = server.hold('/window.css');
+        const { context, page, trouble, steps } = await openSite(shared.browser, server);
+        const drillShows = (drill) => drill.evaluate((host) =>
+            [...host.shadowRoot.querySelectorAll('[id]')].filter((e) => getComputedStyle(e).visibility !== 'hidden').map((e) => e.id));
+        const focused = () => page.evaluate(() => {
+            let at = document.activeElement;
+            while (at?.shadowRoot?.activeElement) {
+                at = at.shadowRoot.activeElement;
+            }
+            return `${at.getRootNode().host?.id ?? 'page'} ${at.id || at.localName}`;
+        });
+        const captionWidths = (drill) => drill.evaluate((host) =>
+            [...host.shadowRoot.querySelectorAll('.caption')].map((c) => Math.round(c.getBoundingClientRect().width * 2) / 2));
+        try {
+            await steps.around(async () => {
+                steps.step('Tab');
+                await page.keyboard.press('Tab');
+                assert.equal(await focused(), `${MENU} Command2`);
+                steps.step('Enter');
+                await page.keyboard.press('Enter'); // 練習問題をする
+                const drill = page.locator(`#${DRILL}`);
+                await drill.waitFor({ state: 'attached' });
+                assert.deepEqual(await drillShows(drill), [], 'the drill shows before its style sheet has come');
+                // Until the drill can take the focus, the menu keeps it, and a screen reader with it.
+                assert.equal(await focused(), `${MENU} Command2`);
+                assert.equal(await page.locator(`#${MENU}`).evaluate((menu) => menu.inert), false);
+                steps.step('the style sheet comes');
+                releaseSheet();
+                await page.waitForFunction(() => document.getElementById('Form1')?.shadowRoot.activeElement?.id === 'Command2');
+                assert.equal(await page.locator(`#${MENU}`).evaluate((menu) => menu.inert), true);
+                assert.ok((await drillShows(drill)).includes('Command18'), 'the drill never showed');
+                // Fitted as the drill of a page that had its style sheet all along.
+                const { context: usual, page: asUsual } = await openSite(shared.browser, shared.server);
+                await click(asUsual, MENU, 'Command2');
+                assert.deepEqual(await captionWidths(drill), await captionWidths(asUsual.locator(`#${DRILL}`)));
+                await usual.close();
+                assert.deepEqual(trouble, []);
+            });
+        } finally {
+            releaseSheet();
+            await context.close();
+            await server.close();
+        }
     });
 });
 

@@ -56,13 +56,16 @@ const types = {
 //   more builds on one host; a test may put another folder in place of one;
 // - headers: sent with every file (Cache-Control, a host's own Content-Security-Policy);
 // - missing: paths answered 404, as a host missing a file;
+// - held: paths answered only once the test lets them go (see hold), as a slow network delivers
+//   one file long after the others;
 // - prelude: a script put into the page before its own, from the same host.
 export async function serve(options = {}) {
-    const host = { mounts: { '/': site }, headers: {}, missing: new Set(), prelude: null, ...options };
+    const host = { mounts: { '/': site }, headers: {}, missing: new Set(), held: new Map(), prelude: null, ...options };
     const requests = [];
     const server = createServer(async (request, response) => {
         const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
         requests.push(path);
+        await host.held.get(path);
         const mount = Object.keys(host.mounts).filter((prefix) => path.startsWith(prefix))
             .sort((a, b) => b.length - a.length)[0];
         const inner = mount ? path.slice(mount.length) : null;
@@ -98,6 +101,17 @@ export async function serve(options = {}) {
         port,
         host,
         requests,
+        // Holds back the answers for a path from now on; gives the function that lets them go.
+        hold(path) {
+            let release;
+            host.held.set(path, new Promise((resolve) => {
+                release = resolve;
+            }));
+            return () => {
+                host.held.delete(path);
+                release();
+            };
+        },
         close: () => new Promise((resolve) => {
             server.close(resolve);
             server.closeAllConnections();
