@@ -111,6 +111,15 @@ describe('a window opened before the windows\' style sheet has come', () => {
     // As on a slow network, where the pupil presses 練習問題をする by the keyboard as soon as the
     // menu stands: the windows' style sheet comes long after.
     test('stands unseen until it has come, then shows placed and fitted, and takes the focus only then', async () => {
+        const captionWidths = (drill) => drill.evaluate((host) =>
+            [...host.shadowRoot.querySelectorAll('.caption')].map((c) => Math.round(c.getBoundingClientRect().width * 2) / 2));
+        // The drill of a page that had its style sheet all along (one page at a time: WebKit's
+        // driver has one window).
+        const { context: usual, page: asUsual } = await openSite(shared.browser, shared.server);
+        await click(asUsual, MENU, 'Command2');
+        const fitted = await captionWidths(asUsual.locator(`#${DRILL}`));
+        await usual.close();
+
         const server = await serve();
         const releaseSheet = server.hold('/window.css');
         const { context, page, trouble, steps } = await openSite(shared.browser, server);
@@ -123,8 +132,6 @@ describe('a window opened before the windows\' style sheet has come', () => {
             }
             return `${at.getRootNode().host?.id ?? 'page'} ${at.id || at.localName}`;
         });
-        const captionWidths = (drill) => drill.evaluate((host) =>
-            [...host.shadowRoot.querySelectorAll('.caption')].map((c) => Math.round(c.getBoundingClientRect().width * 2) / 2));
         try {
             await steps.around(async () => {
                 steps.step('Tab');
@@ -143,11 +150,7 @@ describe('a window opened before the windows\' style sheet has come', () => {
                 await page.waitForFunction(() => document.getElementById('Form1')?.shadowRoot.activeElement?.id === 'Command2');
                 assert.equal(await page.locator(`#${MENU}`).evaluate((menu) => menu.inert), true);
                 assert.ok((await drillShows(drill)).includes('Command18'), 'the drill never showed');
-                // Fitted as the drill of a page that had its style sheet all along.
-                const { context: usual, page: asUsual } = await openSite(shared.browser, shared.server);
-                await click(asUsual, MENU, 'Command2');
-                assert.deepEqual(await captionWidths(drill), await captionWidths(asUsual.locator(`#${DRILL}`)));
-                await usual.close();
+                assert.deepEqual(await captionWidths(drill), fitted, 'the captions are fitted otherwise');
                 assert.deepEqual(trouble, []);
             });
         } finally {
