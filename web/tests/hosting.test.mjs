@@ -10,7 +10,7 @@ import { createHash } from 'node:crypto';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { chromium } from 'playwright-core';
-import { chromiumArgs, chromiumPath, engine, expectAccessible, launch, programStarted, root, serve, site } from './kit.mjs';
+import { chromiumArgs, chromiumPath, engine, expectAccessible, journal, launch, programStarted, root, serve, site } from './kit.mjs';
 
 const workerEngines = ['chromium', 'firefox'];
 // In WebKit the test's server puts its clock into the page, which then no longer matches the
@@ -435,20 +435,29 @@ for (const way of whileWaiting) {
             const context = await freshProfile();
             try {
                 const page = context.pages()[0] ?? await context.newPage();
-                await page.goto(server.url);
-                await loadAndKeep(page);
-                const afterwards = await way.before?.(page, context, `first-${round}`);
-                server.host.mounts['/'] = next;
-                assert.equal(await lookForUpdate(page), 'installed', `round ${round}`);
-                if (!way.fromFailure) {
-                    await page.locator('#update').waitFor();
-                }
-                await way.come(page);
-                await menuStandsSoon(page);
-                await afterwards?.();
-                const settled = way.alone ? await takenOverInPlace(page, `next-${round}`)
-                    : await settle(context, page, server.url, `next-${round}`);
-                await expectWholeOffline(context, settled, next);
+                const steps = journal(page, [], { label: `round ${round}` });
+                await steps.around(async () => {
+                    steps.step('first load');
+                    await page.goto(server.url);
+                    await loadAndKeep(page);
+                    steps.step('kept');
+                    const afterwards = await way.before?.(page, context, `first-${round}`);
+                    server.host.mounts['/'] = next;
+                    steps.step('a new build on the host');
+                    assert.equal(await lookForUpdate(page), 'installed');
+                    if (!way.fromFailure) {
+                        await page.locator('#update').waitFor();
+                    }
+                    steps.step(way.what);
+                    await way.come(page);
+                    await menuStandsSoon(page);
+                    await afterwards?.();
+                    steps.step('settling');
+                    const settled = way.alone ? await takenOverInPlace(page, `next-${round}`)
+                        : await settle(context, page, server.url, `next-${round}`);
+                    steps.step('offline');
+                    await expectWholeOffline(context, settled, next);
+                });
             } finally {
                 await context.close();
                 await server.close();

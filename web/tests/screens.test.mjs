@@ -68,17 +68,20 @@ for (const [what, width, height] of [['upright', UPRIGHT, 844], ['turned', 844, 
 }
 
 test('turning the phone keeps the run, and every click after it registers', async () => {
-    const { context, page } = await openSite(shared.browser, shared.server, { width: UPRIGHT, height: 844 });
-    await click(page, '初期メニュー', 'Command2');
-    await click(page, DRILL, 'Command18');
-    const problem = (await shown(page, DRILL, 'Picture2(0)')).lines;
-    await control(page, DRILL, 'Command7').click(); // １
-    for (const [width, height] of [[844, 390], [UPRIGHT, 844], [844, 390]]) {
-        await page.setViewportSize({ width, height });
-        await control(page, DRILL, 'Command8').click(); // 2
-    }
-    assert.deepEqual((await shown(page, DRILL, 'Picture4')).lines, ['1222']);
-    assert.deepEqual((await shown(page, DRILL, 'Picture2(0)')).lines, problem);
-    assert.deepEqual((await shown(page, DRILL, 'Picture6')).lines, [' 1 ']);
+    const { context, page, steps } = await openSite(shared.browser, shared.server, { width: UPRIGHT, height: 844 });
+    await steps.around(async () => {
+        await click(page, '初期メニュー', 'Command2');
+        await click(page, DRILL, 'Command18');
+        const problem = (await shown(page, DRILL, 'Picture2(0)')).lines;
+        await click(page, DRILL, 'Command7'); // １
+        for (const [width, height] of [[844, 390], [UPRIGHT, 844], [844, 390]]) {
+            steps.step(`turned to ${width} × ${height}`);
+            await page.setViewportSize({ width, height });
+            await click(page, DRILL, 'Command8'); // 2
+        }
+        assert.deepEqual((await shown(page, DRILL, 'Picture4')).lines, ['1222']);
+        assert.deepEqual((await shown(page, DRILL, 'Picture2(0)')).lines, problem);
+        assert.deepEqual((await shown(page, DRILL, 'Picture6')).lines, [' 1 ']);
+    });
     await context.close();
 });
