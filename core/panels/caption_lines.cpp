@@ -1,17 +1,12 @@
 #include "core/panels/caption_lines.h"
 
+#include "core/text/utf8.h"
+
 #include <algorithm>
 
 namespace panels {
 
 namespace {
-
-// One UTF-8 character at the front of text: its length in bytes.
-std::size_t characterLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    return std::min(length, text.size());
-}
 
 bool isLatinWordCharacter(std::string_view character) {
     if (character.size() != 1) {
@@ -50,7 +45,7 @@ std::vector<std::string_view> unitsOf(std::string_view text) {
     std::vector<std::string_view> units;
     std::size_t at = 0;
     while (at < text.size()) {
-        std::size_t end = at + characterLength(text.substr(at));
+        std::size_t end = at + utf8::firstLength(text.substr(at));
         if (isLatinWordCharacter(text.substr(at, end - at))) {
             while (end < text.size() && isLatinWordCharacter(text.substr(end, 1))) {
                 ++end;

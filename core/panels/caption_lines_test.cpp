@@ -1,4 +1,5 @@
 #include "core/panels/caption_lines.h"
+#include "core/text/utf8.h"
 #include "testing/fixed_measure.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,7 @@ using Lines = std::vector<std::string>;
 double units(std::string_view text) {
     double width = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::size_t length = utf8::firstLength(text.substr(i));
         width += length == 1 ? 0.5 : 1.0;
         i += length;
     }

@@ -1,5 +1,7 @@
 #include "core/rules/spoken_reading.h"
 
+#include "core/text/utf8.h"
+
 #include <algorithm>
 #include <array>
 
@@ -49,8 +51,7 @@ constexpr std::string_view longVowelMark = "\u30FC";
 // The symbol at the front of the text and how many bytes it takes.
 Symbol symbolAt(std::string_view text, std::size_t& length) {
     const unsigned char first = static_cast<unsigned char>(text.front());
-    length = first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
-    length = std::min(length, text.size());
+    length = utf8::firstLength(text);
     if (first == ' ') {
         return Symbol::Blank;
     }

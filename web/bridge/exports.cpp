@@ -4,6 +4,7 @@
 #include "core/rules/random_draw.h"
 #include "core/session/session.h"
 #include "core/session/stage.h"
+#include "core/text/utf8.h"
 #include "core/worksheet/worksheet.h"
 #include "web/bridge/browser_world.h"
 #include "web/bridge/json_writer.h"
@@ -57,11 +58,7 @@ std::string shortened(std::string_view text) {
     if (text.size() <= most) {
         return std::string(text);
     }
-    std::size_t cut = most;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-        --cut; // not inside a character
-    }
-    return std::string(text.substr(0, cut)) + "…";
+    return std::string(utf8::cutAt(text, most)) + "…";
 }
 
 // A call the module cannot carry out: said on the console, and nothing done.
@@ -95,8 +92,8 @@ drill::KeyPress keyPress(std::string_view key, std::string_view text, unsigned c
     }
     return {
         .named = named,
-        // A key types one character at most (four bytes of UTF-8); anything longer is no key's.
-        .text = text.size() <= 4 ? std::string(text) : std::string(),
+        // A key types one character at most; a text of several is no key's.
+        .text = utf8::count(text) <= 1 ? std::string(text) : std::string(),
         .code = code,
         .withCommand = (flags & cd_withCommand) != 0,
         .autoRepeat = (flags & cd_autoRepeat) != 0,

@@ -6,6 +6,7 @@
 #include "core/panels/caption_lines.h"
 #include "core/panels/panel.h"
 #include "core/rules/spoken_reading.h"
+#include "core/text/utf8.h"
 #include "web/bridge/json_writer.h"
 
 #include <algorithm>
@@ -68,10 +69,7 @@ struct Spoken {
 // its hint in its name, after the caption.
 Spoken spokenButton(const layout::ControlRow& row, std::string hint) {
     std::string name = numbers::spokenCaption(row.caption);
-    const auto characters = std::count_if(name.begin(), name.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; // not a UTF-8 continuation
-    });
-    if (characters == 1 && !hint.empty()) {
+    if (utf8::count(name) == 1 && !hint.empty()) {
         return {name + " " + hint, ""};
     }
     return {name, hint};
