@@ -115,7 +115,6 @@ std::vector<std::string> breakLines(std::string_view text, double width,
 }
 
 int captionWidth(const layout::ControlRow& row) {
-    constexpr int buttonFaceInset = 2;
     return row.kind == layout::Kind::Button ? row.place.width - 2 * buttonFaceInset
                                             : row.place.width;
 }

@@ -20,8 +20,11 @@ namespace panels {
 std::vector<std::string> breakLines(std::string_view text, double width,
                                     const std::function<double(std::string_view)>& advance);
 
-// The width a control's caption fits in: a button's face, 2 px in from each side; else the
-// control's width.
+// How far in from each side of a button its face begins, where a long caption may reach.
+inline constexpr int buttonFaceInset = 2;
+
+// The width a control's caption fits in: a button's face, buttonFaceInset in from each side; else
+// the control's width.
 int captionWidth(const layout::ControlRow& row);
 
 // The lines a control shows its caption in: a button's caption wraps within the button's face

@@ -1,5 +1,6 @@
 #include "desktop/kit/caption_button.h"
 
+#include "core/panels/caption_lines.h"
 #include "desktop/kit/fitted_text.h"
 
 #include <QKeyEvent>
@@ -19,7 +20,7 @@ QRect CaptionButton::captionArea(const QStyleOptionButton& option) const {
     const QRect padded = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     // Let a long caption use the whole face rather than just the padded content area.
     if (fontMetrics().horizontalAdvance(text()) > padded.width()) {
-        return rect().adjusted(2, 0, -2, 0);
+        return rect().adjusted(panels::buttonFaceInset, 0, -panels::buttonFaceInset, 0);
     }
     return padded;
 }
