@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/drill/drill.h"
 #include "core/drill/drill_values.h"
 #include "core/rules/random_draw.h"
 #include "desktop/kit/layout_table.h"
@@ -38,7 +39,9 @@ class DesktopRun {
         return dynamic_cast<desktop::ExplanationWindow&>(*face.window("説明ページ"));
     }
     // The open drill's values.
-    const drill::DrillValues& values() const { return *face.session().drillValues(); }
+    const drill::DrillValues& values() const {
+        return dynamic_cast<const drill::Drill&>(*face.session().window("Form1")).values();
+    }
     // The window's timer fires.
     void tick(const char* window) { face.tick(window); }
 

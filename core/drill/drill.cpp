@@ -9,7 +9,7 @@ namespace drill {
 
 using panels::Panel;
 
-Drill::Panels::Panels(const panels::PanelSet& set)
+Drill::Panels::Panels(panels::PanelSet& set)
     : problemNumber(set["Picture6"]), terms{&set["Picture2(0)"], &set["Picture2(1)"],
                                             &set["Picture2(2)"], &set["Picture2(3)"],
                                             &set["Picture2(4)"]},
@@ -133,7 +133,7 @@ void Drill::hint() {
     panel_.hintCaption.printLine("赤字、黒字を集めて合わせる");
 }
 
-void Drill::clockTick() {
+void Drill::tick() {
     const auto now = static_cast<float>(timeOfDay_.secondsSinceMidnight());
     if (values_.keisoku != 1) {
         return;

@@ -5,6 +5,7 @@
 #include "core/drill/keyboard.h"
 #include "core/drill/problem_generator.h"
 #include "core/host/buttons.h"
+#include "core/host/window.h"
 #include "core/panels/panel_set.h"
 #include "core/rules/outside_world.h"
 
@@ -17,26 +18,25 @@ namespace drill {
 // The practice drill: problems of two to five terms, the answer keypad and its check, the count
 // of right answers, the hint and the clock. It holds the values of one run and its panels; a face
 // draws the panels and passes clicks, keys and the clock's ticks in.
-class Drill {
+class Drill final : public host::Window {
   public:
     Drill(outside::RandomSource& random, outside::TimeOfDay& timeOfDay,
           const panels::TextMeasure& measure);
-    Drill(const Drill&) = delete;
-    Drill& operator=(const Drill&) = delete;
 
     // A click on the named button; the end of the program is the one request beyond the drill.
-    host::Request press(std::string_view button) { return buttons_.press(button); }
+    host::Request press(std::string_view button) override { return buttons_.press(button); }
     // Timer1, every 1000 ms: shows the time since the run was started.
-    void clockTick();
+    void tick() override;
     static constexpr int clockIntervalMs = 1000;
 
-    const panels::PanelSet& panels() const { return panels_; }
+    const panels::PanelSet& panels() const override { return panels_; }
+    panels::PanelSet& panels() override { return panels_; }
     const DrillValues& values() const { return values_; }
 
   private:
     // The panels by role, each beside its name in the layout.
     struct Panels {
-        explicit Panels(const panels::PanelSet& set);
+        explicit Panels(panels::PanelSet& set);
         panels::Panel& problemNumber;
         std::array<panels::Panel*, 5> terms;
         panels::Panel& answer;

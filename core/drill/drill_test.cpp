@@ -82,7 +82,7 @@ TEST_F(DrillTest, NewWindowHasAllValuesAtZeroAndShowsNothing) {
     for (auto term : v.kou) {
         EXPECT_EQ(term, 0);
     }
-    drill.clockTick();
+    drill.tick();
     for (const char* name : {"Picture6", "Picture7", "Picture8", "Picture4", "Picture5"}) {
         EXPECT_TRUE(texts(name).empty()) << name;
     }
@@ -255,7 +255,7 @@ TEST_F(DrillTest, StartKeepsTheHintCaptionAndTheClockButNextClearsTheCaption) {
     click("Command19");
     scriptBasic(1, 1, 1, 1);
     click("Command18");
-    drill.clockTick();
+    drill.tick();
     EXPECT_EQ(texts("Picture14").size(), 1);
     EXPECT_TRUE(texts("Picture9").empty()); // the cells are cleared by a start
     scriptBasic(1, 1, 1, 1);
@@ -290,7 +290,7 @@ TEST_F(DrillTest, NextProblemBeforeAnyStartUsesTheStandardTermCountAndNoClock) {
     EXPECT_EQ(texts("Picture6"), Lines{" 1 "});
     EXPECT_TRUE(texts("Picture8").empty());
     time.now += 5;
-    drill.clockTick();
+    drill.tick();
     EXPECT_TRUE(texts("Picture7").empty());
 }
 
@@ -300,7 +300,7 @@ TEST_F(DrillTest, SecondStartResetsTheCountAndTheClock) {
     click("Command4");
     EXPECT_EQ(drill.values().seitosu, 1);
     time.now += 30;
-    drill.clockTick();
+    drill.tick();
     EXPECT_EQ(texts("Picture7"), Lines{" 0分 30秒"});
 
     draws.addIndex(0, 7);
@@ -312,7 +312,7 @@ TEST_F(DrillTest, SecondStartResetsTheCountAndTheClock) {
     EXPECT_EQ(texts("Picture8"), Lines{" 0 "});
     EXPECT_EQ(texts("Picture6"), Lines{" 1 "});
     time.now += 1;
-    drill.clockTick();
+    drill.tick();
     EXPECT_EQ(texts("Picture7"), Lines{" 0分 1秒"});
 }
 
@@ -328,7 +328,7 @@ TEST_F(DrillTest, ClockShowsMinutesAndSecondsFromTheStart) {
                  {32767.0 - 9, " 546分 8秒"}, {40000.0, " 666分 50秒"}};
     for (const auto& tick : ticks) {
         time.now = tick.now;
-        drill.clockTick();
+        drill.tick();
         EXPECT_EQ(texts("Picture7"), Lines{tick.shown}) << tick.now;
     }
 }
@@ -337,10 +337,10 @@ TEST_F(DrillTest, ClockAtFiftyNineAndAHalfAndAtSixtySeconds) {
     scriptBasic(1, 1, 1, 1);
     click("Command18");
     time.now = 36059.9;
-    drill.clockTick();
+    drill.tick();
     EXPECT_EQ(texts("Picture7"), Lines{" 0分 59秒"});
     time.now = 36060.0;
-    drill.clockTick();
+    drill.tick();
     EXPECT_EQ(texts("Picture7"), Lines{" 1分 0秒"});
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/explanation/examples.h"
 #include "core/host/buttons.h"
+#include "core/host/window.h"
 #include "core/panels/panel_set.h"
 
 #include <string_view>
@@ -10,16 +11,15 @@ namespace explanation {
 
 // The page of eight worked examples; each button shows its expression, the explanation, the
 // expression without brackets and its two cards.
-class ExplanationPage {
+class ExplanationPage final : public host::Window {
   public:
     explicit ExplanationPage(const panels::TextMeasure& measure);
-    ExplanationPage(const ExplanationPage&) = delete;
-    ExplanationPage& operator=(const ExplanationPage&) = delete;
 
     // A click on the named button; back to the menu is the one request beyond the page.
-    host::Request press(std::string_view button) { return buttons_.press(button); }
+    host::Request press(std::string_view button) override { return buttons_.press(button); }
 
-    const panels::PanelSet& panels() const { return panels_; }
+    const panels::PanelSet& panels() const override { return panels_; }
+    panels::PanelSet& panels() override { return panels_; }
 
   private:
     void showExample(const Example& example);

@@ -56,7 +56,7 @@ TEST_F(CardSumDemoTest, TickShowsThreeFacesTheirSignedValuesAndTheSum) {
     };
     for (const auto& c : cases) {
         script(c.a, c.b, c.c);
-        menu.demoTick();
+        menu.tick();
         EXPECT_EQ(place(0).picture(), &card(c.a));
         EXPECT_EQ(place(1).picture(), &card(c.b));
         EXPECT_EQ(place(2).picture(), &card(c.c));
@@ -79,7 +79,7 @@ TEST_F(CardSumDemoTest, DrawOfZeroIsTheLowestCardAndDrawJustBelowOneTheHighest) 
     draws.add(0.0);
     draws.add(std::nextafter(1.0, 0.0));
     draws.add(0.5);
-    menu.demoTick();
+    menu.tick();
     EXPECT_EQ(place(0).picture(), &card(-5));
     EXPECT_EQ(place(1).picture(), &card(5));
     EXPECT_EQ(place(2).picture(), &card(0)); // the joker
@@ -88,9 +88,9 @@ TEST_F(CardSumDemoTest, DrawOfZeroIsTheLowestCardAndDrawJustBelowOneTheHighest) 
 
 TEST_F(CardSumDemoTest, EveryTickReplacesTheWholeDisplay) {
     script(-3, -3, -3);
-    menu.demoTick();
+    menu.tick();
     script(2, 2, 2);
-    menu.demoTick();
+    menu.tick();
     for (int j = 0; j < 5; ++j) {
         EXPECT_EQ(cell(j).lines().size(), 1u);
     }
@@ -100,7 +100,7 @@ TEST_F(CardSumDemoTest, EveryTickReplacesTheWholeDisplay) {
 
 TEST_F(CardSumDemoTest, TheCellsAreHeardAsOneSumAndTheCardsByName) {
     script(-4, 0, 5);
-    menu.demoTick();
+    menu.tick();
     EXPECT_EQ(cell(0).spokenText(), "カードの和 マイナス4 プラス0 プラス5 イコール 1");
     EXPECT_EQ(place(0).spokenText(), "ハートの4 マイナス4");
     EXPECT_EQ(place(1).spokenText(), "ジョーカー 0");

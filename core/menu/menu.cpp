@@ -6,12 +6,12 @@ namespace menu {
 
 namespace {
 
-CardSumDemo::CardPlaces cardPlaces(const panels::PanelSet& set) {
+CardSumDemo::CardPlaces cardPlaces(panels::PanelSet& set) {
     return {&set["Picture3"], &set["Picture4"], &set["Picture5"]};
 }
 
 // Three values, "＝", the sum.
-CardSumDemo::NumberCells numberCells(const panels::PanelSet& set) {
+CardSumDemo::NumberCells numberCells(panels::PanelSet& set) {
     return {&set["Picture6(0)"], &set["Picture6(1)"], &set["Picture6(2)"], &set["Picture6(3)"],
             &set["Picture6(4)"]};
 }

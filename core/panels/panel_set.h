@@ -15,9 +15,13 @@ class PanelSet {
     PanelSet(const layout::WindowLayout& window, const TextMeasure& measure);
 
     // The panel of that name; a missing name is a fault in the program.
-    Panel& operator[](std::string_view name) const;
-    Panel* find(std::string_view name) const;
-    const std::vector<std::unique_ptr<Panel>>& all() const { return panels_; }
+    Panel& operator[](std::string_view name);
+    const Panel& operator[](std::string_view name) const;
+    Panel* find(std::string_view name);
+    const Panel* find(std::string_view name) const;
+    // Every panel, in table order.
+    std::vector<Panel*> all();
+    std::vector<const Panel*> all() const;
 
   private:
     std::vector<std::unique_ptr<Panel>> panels_;

@@ -5,7 +5,7 @@ namespace panels {
 SpokenChanges::SpokenChanges(const PanelSet& set) {
     for (const auto& panel : set.all()) {
         if (panel->row().announced && !panel->isReadByAnother()) {
-            heard_.push_back({panel.get(), panel->spokenRevision(), !panel->showsNothing()});
+            heard_.push_back({panel, panel->spokenRevision(), !panel->showsNothing()});
         }
     }
 }

@@ -1,10 +1,7 @@
 #include "core/session/session.h"
 
-#include "core/drill/drill.h"
 #include "core/drill/drill_layout.h"
 #include "core/explanation/explanation_layout.h"
-#include "core/explanation/explanation_page.h"
-#include "core/menu/menu.h"
 #include "core/menu/menu_layout.h"
 #include "core/panels/spoken_changes.h"
 #include "core/session/stage.h"
@@ -23,11 +20,10 @@ namespace {
 // How long a button shows pressed when a key of the keyboard pressed it.
 constexpr int keyFeedbackMs = 150;
 
-using Kind = Effect::Kind;
 using layout::WindowLayout;
 
 // The panels an input changed, each once, in order of change.
-using Changed = std::vector<std::pair<const WindowLayout*, std::string>>;
+using Changed = std::vector<std::pair<const WindowLayout*, const panels::Panel*>>;
 
 // Writes down each panel that changes, once for each input.
 class Watch final : public panels::PanelObserver {
@@ -44,7 +40,7 @@ class Watch final : public panels::PanelObserver {
 
   private:
     void note() {
-        const std::pair<const WindowLayout*, std::string> entry{&window_, panel_.row().name};
+        const std::pair<const WindowLayout*, const panels::Panel*> entry{&window_, &panel_};
         if (std::find(changed_.begin(), changed_.end(), entry) == changed_.end()) {
             changed_.push_back(entry);
         }
@@ -56,30 +52,16 @@ class Watch final : public panels::PanelObserver {
 
 } // namespace
 
-// One open window: the core's window behind it, and the button of the window below that opened
-// it.
+// One open window: its place on the stage, the core's window behind it, and the button of the
+// window below that opened it.
 struct OpenWindow {
     const WindowPlace& place;
+    std::unique_ptr<host::Window> window;
     std::string opener;
-    std::unique_ptr<menu::Menu> menu{};
-    std::unique_ptr<drill::Drill> drill{};
-    std::unique_ptr<explanation::ExplanationPage> page{};
     std::vector<std::unique_ptr<Watch>> watches{};
 
     const WindowLayout& layout() const { return *place.window; }
-    const panels::PanelSet& panels() const {
-        return menu ? menu->panels() : drill ? drill->panels() : page->panels();
-    }
-    host::Request press(std::string_view button) {
-        return menu ? menu->press(button) : drill ? drill->press(button) : page->press(button);
-    }
-    void tick() {
-        if (menu) {
-            menu->demoTick();
-        } else if (drill) {
-            drill->clockTick();
-        }
-    }
+    const panels::PanelSet& panels() const { return window->panels(); }
 };
 
 struct Session::Run {
@@ -113,35 +95,24 @@ struct Session::Run {
     void closeTop(Reply& reply) {
         const OpenWindow& window = *windows.back();
         if (window.place.timerMs > 0) {
-            reply.effects.push_back({.kind = Kind::StopTimer, .window = &window.layout()});
+            reply.effects.push_back(effects::StopTimer{&window.layout()});
         }
-        reply.effects.push_back({.kind = Kind::Close, .window = &window.layout()});
+        reply.effects.push_back(effects::Close{&window.layout()});
         windows.pop_back();
     }
 
     void open(const WindowPlace& place, std::string opener, Reply& reply) {
-        auto window =
-            std::make_unique<OpenWindow>(OpenWindow{.place = place, .opener = std::move(opener)});
-        if (place.window == &menu::menuWindow) {
-            window->menu = std::make_unique<menu::Menu>(random, measure);
-        } else if (place.window == &drill::drillWindow) {
-            window->drill = std::make_unique<drill::Drill>(random, timeOfDay, measure);
-        } else {
-            window->page = std::make_unique<explanation::ExplanationPage>(measure);
-        }
-        reply.effects.push_back({.kind = Kind::Open,
-                                 .window = place.window,
-                                 .x = place.x,
-                                 .y = place.y,
-                                 .modal = place.modal});
-        for (const auto& panel : window->panels().all()) {
-            reply.effects.push_back(
-                {.kind = Kind::Draw, .window = place.window, .control = panel->row().name});
+        auto window = std::make_unique<OpenWindow>(OpenWindow{
+            .place = place,
+            .window = place.make({.random = random, .timeOfDay = timeOfDay, .measure = measure}),
+            .opener = std::move(opener)});
+        reply.effects.push_back(effects::Open{place.window, place.x, place.y, place.modal});
+        for (panels::Panel* panel : window->window->panels().all()) {
+            reply.effects.push_back(effects::Draw{place.window, panel});
             window->watches.push_back(std::make_unique<Watch>(changed, *place.window, *panel));
         }
         if (place.timerMs > 0) {
-            reply.effects.push_back(
-                {.kind = Kind::StartTimer, .window = place.window, .ms = place.timerMs});
+            reply.effects.push_back(effects::StartTimer{place.window, place.timerMs});
         }
         windows.push_back(std::move(window));
     }
@@ -172,14 +143,14 @@ struct Session::Run {
         changed.clear();
         const Device by = input.by;
         if (request == Request::EndProgram) {
-            reply.effects.push_back({.kind = Kind::End});
+            reply.effects.push_back(effects::End{});
             while (!windows.empty()) {
                 closeTop(reply);
             }
             ended = true;
             return reply;
         }
-        std::optional<Effect> focus;
+        std::optional<effects::Focus> focus;
         bool stands = true;
         if (request == Request::CloseWindow && top() == &window) {
             std::string opener = top()->opener;
@@ -191,12 +162,11 @@ struct Session::Run {
         }
         for (const auto& [changedIn, panel] : done) {
             if (find(changedIn->name)) {
-                reply.effects.push_back(
-                    {.kind = Kind::Draw, .window = changedIn, .control = panel});
+                reply.effects.push_back(effects::Draw{changedIn, panel});
             }
         }
         if (stands && !told.empty()) {
-            reply.effects.push_back({.kind = Kind::Announce, .window = &layout, .text = told});
+            reply.effects.push_back(effects::Announce{&layout, told});
         }
         if (request == Request::OpenDrill || request == Request::OpenExplanation) {
             const WindowLayout& opened =
@@ -205,10 +175,8 @@ struct Session::Run {
             focus = focusOn(*top(), {}, by);
         }
         if (input.pressedByKey && stands) {
-            reply.effects.push_back({.kind = Kind::ShowPressed,
-                                     .window = &layout,
-                                     .control = std::move(input.button),
-                                     .ms = keyFeedbackMs});
+            reply.effects.push_back(
+                effects::ShowPressed{&layout, std::move(input.button), keyFeedbackMs});
         }
         if (focus) {
             reply.effects.push_back(std::move(*focus));
@@ -216,14 +184,11 @@ struct Session::Run {
         return reply;
     }
 
-    static Effect focusOn(const OpenWindow& window, std::string control, Device by) {
+    static effects::Focus focusOn(const OpenWindow& window, std::string control, Device by) {
         if (control.empty() && !window.layout().focusOrder.empty()) {
             control = window.layout().focusOrder.front();
         }
-        return {.kind = Kind::Focus,
-                .window = &window.layout(),
-                .control = std::move(control),
-                .focusMark = by == Device::Keyboard};
+        return {&window.layout(), std::move(control), by == Device::Keyboard};
     }
 };
 
@@ -241,7 +206,7 @@ Reply Session::start(Device by) {
         }
     }
     run_ = std::make_unique<Run>(random_, timeOfDay_, measure_);
-    run_->open(*placeOf(menu::menuWindow.name), {}, reply);
+    run_->open(windowPlaces().front(), {}, reply); // the menu
     reply.effects.push_back(Run::focusOn(*run_->top(), {}, by));
     return reply;
 }
@@ -251,7 +216,7 @@ Reply Session::press(std::string_view window, std::string_view button, Device by
     if (!taking || !layout::hasButton(taking->layout(), button)) {
         return {};
     }
-    return run_->handle(*taking, [&] { return taking->press(button); },
+    return run_->handle(*taking, [&] { return taking->window->press(button); },
                         {.button = std::string(button), .by = by});
 }
 
@@ -260,9 +225,8 @@ Reply Session::closeBox(std::string_view window, Device by) {
     if (!taking) {
         return {};
     }
-    // The menu's close box ends the program, as its 終了する does; another window's closes it.
     const host::Request request =
-        taking->menu ? host::Request::EndProgram : host::Request::CloseWindow;
+        taking->place.closeBoxEnds ? host::Request::EndProgram : host::Request::CloseWindow;
     return run_->handle(*taking, [&] { return request; }, {.by = by, .told = false});
 }
 
@@ -274,12 +238,12 @@ Reply Session::keyDown(const drill::KeyPress& key) {
     // Every key is held until let go, whichever window it went down in: a Return held on the
     // menu's button that opens the drill does not check an answer there.
     const drill::KeyOutcome outcome = run_->held.press(key);
-    if (top.page && key.named == drill::KeyPress::Named::Escape && !key.withCommand) {
+    if (top.place.escapeCloses && key.named == drill::KeyPress::Named::Escape && !key.withCommand) {
         Reply reply = closeBox(top.layout().name, Device::Keyboard);
         reply.keyTaken = true;
         return reply;
     }
-    if (!top.drill) {
+    if (!top.place.takesKeys) {
         return {};
     }
     Reply reply;
@@ -288,7 +252,7 @@ Reply Session::keyDown(const drill::KeyPress& key) {
         return reply;
     }
     return run_->handle(
-        top, [&] { return top.press(outcome.button); },
+        top, [&] { return top.window->press(outcome.button); },
         {.button = outcome.button, .by = Device::Keyboard, .pressedByKey = true}, std::move(reply));
 }
 
@@ -306,7 +270,7 @@ Reply Session::tick(std::string_view window) {
     }
     return run_->handle(*ticking,
                         [&] {
-                            ticking->tick();
+                            ticking->window->tick();
                             return host::Request::None;
                         },
                         {.told = false});
@@ -332,9 +296,9 @@ const layout::WindowLayout* Session::top() const {
     return run_ && run_->top() ? &run_->top()->layout() : nullptr;
 }
 
-const drill::DrillValues* Session::drillValues() const {
-    const OpenWindow* open = run_ ? run_->find(drill::drillWindow.name) : nullptr;
-    return open ? &open->drill->values() : nullptr;
+const host::Window* Session::window(std::string_view name) const {
+    const OpenWindow* open = run_ ? run_->find(name) : nullptr;
+    return open ? open->window.get() : nullptr;
 }
 
 bool Session::ended() const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/drill/drill_values.h"
 #include "core/drill/keyboard.h"
+#include "core/host/window.h"
 #include "core/panels/panel_set.h"
 #include "core/rules/outside_world.h"
 #include "core/session/effect.h"
@@ -43,8 +43,8 @@ class Session {
     // The window that takes input; nullptr before the start and after the end.
     const layout::WindowLayout* top() const;
     bool ended() const;
-    // The values of the open drill's run; nullptr where no drill is open.
-    const drill::DrillValues* drillValues() const;
+    // The open window of that name; nullptr where none is open.
+    const host::Window* window(std::string_view name) const;
 
   private:
     struct Run;

@@ -27,15 +27,17 @@ constexpr Device pointer = Device::Pointer;
 Lines said(const Reply& reply) {
     Lines lines;
     for (const session::Effect& effect : reply.effects) {
-        const std::string line = describe(effect);
-        const std::string drawOf = "draw " + std::string(effect.window ? effect.window->name : "");
-        if (effect.kind == session::Effect::Kind::Draw && !lines.empty() &&
-            lines.back().starts_with(drawOf + ":")) {
-            lines.back() += " " + effect.control;
-        } else if (effect.kind == session::Effect::Kind::Draw) {
-            lines.push_back(drawOf + ": " + effect.control);
+        const auto* draw = std::get_if<session::effects::Draw>(&effect);
+        if (!draw) {
+            lines.push_back(session::describe(effect));
+            continue;
+        }
+        const std::string drawOf = "draw " + std::string(draw->window->name);
+        const std::string panel = draw->panel->row().name;
+        if (!lines.empty() && lines.back().starts_with(drawOf + ":")) {
+            lines.back() += " " + panel;
         } else {
-            lines.push_back(line);
+            lines.push_back(drawOf + ": " + panel);
         }
     }
     return lines;
@@ -262,8 +264,8 @@ namespace {
 Lines told(const Reply& reply) {
     Lines words;
     for (const session::Effect& effect : reply.effects) {
-        if (effect.kind == session::Effect::Kind::Announce) {
-            words.push_back(effect.text);
+        if (const auto* announce = std::get_if<session::effects::Announce>(&effect)) {
+            words.push_back(announce->words);
         }
     }
     return words;

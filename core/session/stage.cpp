@@ -3,6 +3,7 @@
 #include "core/drill/drill.h"
 #include "core/drill/drill_layout.h"
 #include "core/explanation/explanation_layout.h"
+#include "core/explanation/explanation_page.h"
 #include "core/menu/menu.h"
 #include "core/menu/menu_layout.h"
 
@@ -11,13 +12,38 @@
 namespace session {
 
 namespace {
-// The drill stands a little below and to the right of the menu's top-left, where its title bar
-// shows; the explanation page covers the menu.
+
+std::unique_ptr<host::Window> makeMenu(const MadeWith& with) {
+    return std::make_unique<menu::Menu>(with.random, with.measure);
+}
+std::unique_ptr<host::Window> makeExplanation(const MadeWith& with) {
+    return std::make_unique<explanation::ExplanationPage>(with.measure);
+}
+std::unique_ptr<host::Window> makeDrill(const MadeWith& with) {
+    return std::make_unique<drill::Drill>(with.random, with.timeOfDay, with.measure);
+}
+
+// The menu's close box ends the program, as its 終了する does. The explanation page covers the
+// menu; the drill stands a little below and to the right of the menu's top-left, where its title
+// bar shows, and takes the keyboard's digits, signs, Return and Backspace.
 const std::array<WindowPlace, 3> places{{
-    {&menu::menuWindow, 0, 0, false, menu::Menu::demoIntervalMs},
-    {&explanation::explanationWindow, 0, 0, true, 0},
-    {&drill::drillWindow, 16, 39, true, drill::Drill::clockIntervalMs},
+    {.window = &menu::menuWindow,
+     .make = makeMenu,
+     .timerMs = menu::Menu::demoIntervalMs,
+     .closeBoxEnds = true},
+    {.window = &explanation::explanationWindow,
+     .make = makeExplanation,
+     .modal = true,
+     .escapeCloses = true},
+    {.window = &drill::drillWindow,
+     .make = makeDrill,
+     .x = 16,
+     .y = 39,
+     .modal = true,
+     .timerMs = drill::Drill::clockIntervalMs,
+     .takesKeys = true},
 }};
+
 } // namespace
 
 std::span<const WindowPlace> windowPlaces() {

@@ -1,20 +1,36 @@
 #pragma once
 
+#include "core/host/window.h"
 #include "core/layout/control_table.h"
+#include "core/panels/text_measure.h"
+#include "core/rules/outside_world.h"
 
+#include <memory>
 #include <span>
 #include <string_view>
 
-// The program's windows as they stand together: where each opens over the menu, whether it keeps
-// the windows below from input, and its timer.
+// The program's windows as they stand together, each a row: where it opens over the menu, how it
+// takes input and what ends it. The session reads these and tests no window's name or type.
 namespace session {
+
+// What a window is made with as it opens: the program's one random sequence, the time of day and
+// the font's measures.
+struct MadeWith {
+    outside::RandomSource& random;
+    outside::TimeOfDay& timeOfDay;
+    const panels::TextMeasure& measure;
+};
 
 struct WindowPlace {
     const layout::WindowLayout* window;
-    int x;
-    int y;
-    bool modal;
-    int timerMs; // 0: no timer
+    std::unique_ptr<host::Window> (*make)(const MadeWith&);
+    int x = 0;
+    int y = 0;
+    bool modal = false;        // the windows below take no input until it closes
+    int timerMs = 0;           // its timer's interval; 0: no timer
+    bool closeBoxEnds = false; // its close box ends the program; else it closes the window
+    bool escapeCloses = false; // Escape closes it, as its close box does
+    bool takesKeys = false;    // keys of its own press its buttons (to screen readers, a toolbar)
 };
 
 // Every window of the program, the menu first.

@@ -26,9 +26,11 @@ QString digitIn(const char* pattern, int d) {
 
 void expectWhole(const QWidget& window, const Form& form) {
     auto& panel = desktop::panel(window, form.panel);
-    panel.model().clear();
+    // Printed into the core's panel itself, as the window's own handlers print into it.
+    auto& printed = const_cast<panels::Panel&>(panel.model());
+    printed.clear();
     for (const QString& line : form.lines) {
-        panel.model().printLine(line.toStdString());
+        printed.printLine(line.toStdString());
     }
     ASSERT_EQ(panel.lines().size(), static_cast<std::size_t>(form.lines.size())) << form.panel;
     for (const auto& line : panel.lines()) {

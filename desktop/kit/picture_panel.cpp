@@ -38,7 +38,7 @@ void drawSunkenBorder(QPainter& painter, const QRect& box, const QPalette& palet
 
 } // namespace
 
-PicturePanel::PicturePanel(panels::Panel& model, QWidget* parent)
+PicturePanel::PicturePanel(const panels::Panel& model, QWidget* parent)
     : QWidget(parent), row_(model.row()), background_(QColor::fromRgb(model.background())),
       model_(&model), toldRevision_(model.spokenRevision()) {
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -18,10 +18,9 @@ class PicturePanel : public QWidget {
     Q_OBJECT
 
   public:
-    explicit PicturePanel(panels::Panel& model, QWidget* parent = nullptr);
+    explicit PicturePanel(const panels::Panel& model, QWidget* parent = nullptr);
 
     const panels::Panel& model() const { return *model_; }
-    panels::Panel& model() { return *model_; }
 
     // What the panel shows or says may have changed.
     void refresh();
@@ -70,7 +69,7 @@ class PicturePanel : public QWidget {
 
     const layout::ControlRow& row_;
     const QColor background_;
-    panels::Panel* model_;
+    const panels::Panel* model_;
     Shown drawn_;                    // what the last paint showed
     unsigned long toldRevision_ = 0; // what screen readers were last told the panel says
 };

@@ -2,6 +2,7 @@
 
 #include "core/drill/drill_layout.h"
 #include "core/explanation/explanation_layout.h"
+#include "core/menu/menu_layout.h"
 #include "desktop/kit/key_press.h"
 #include "desktop/kit/layout_table.h"
 #include "desktop/kit/program_end.h"
@@ -15,10 +16,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 
 namespace desktop {
-
-using Kind = session::Effect::Kind;
 
 DesktopFace::DesktopFace(outside::RandomSource& random, outside::TimeOfDay& timeOfDay)
     : session_(random, timeOfDay, measure_) {
@@ -103,17 +103,32 @@ bool DesktopFace::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
-void DesktopFace::open(const session::Effect& effect) {
+namespace {
+
+// Each window of the program as the desktop shows it: its widget, made over the window below.
+template <class Shows>
+QWidget* make(const panels::PanelSet& panels, WindowInputs& inputs, QWidget* below) {
+    return new Shows(panels, inputs, below);
+}
+struct DesktopWindow {
+    const layout::WindowLayout* layout;
+    QWidget* (*make)(const panels::PanelSet&, WindowInputs&, QWidget* below);
+};
+const std::array<DesktopWindow, 3> desktopWindows{{
+    {&menu::menuWindow, make<MenuWindow>},
+    {&explanation::explanationWindow, make<ExplanationWindow>},
+    {&drill::drillWindow, make<DrillWindow>},
+}};
+
+} // namespace
+
+void DesktopFace::open(const session::effects::Open& effect) {
     const panels::PanelSet& panels = *session_.panelsOf(effect.window->name);
     QWidget* below = windows_.empty() ? nullptr : windows_.back().widget.data();
-    QWidget* widget = nullptr;
-    if (effect.window == &drill::drillWindow) {
-        widget = new DrillWindow(panels, *this, below);
-    } else if (effect.window == &explanation::explanationWindow) {
-        widget = new ExplanationWindow(panels, *this, below);
-    } else {
-        widget = new MenuWindow(panels, *this, below);
-    }
+    const auto shows =
+        std::find_if(desktopWindows.begin(), desktopWindows.end(),
+                     [&](const DesktopWindow& w) { return w.layout == effect.window; });
+    QWidget* widget = shows->make(panels, *this, below);
     // The window system places it, as it places any window: a dialog over the one below.
     if (effect.modal) {
         widget->setWindowModality(Qt::ApplicationModal);
@@ -123,67 +138,71 @@ void DesktopFace::open(const session::Effect& effect) {
 }
 
 void DesktopFace::perform(const session::Reply& reply) {
+    using namespace session::effects;
     for (const session::Effect& effect : reply.effects) {
-        Shown* target = effect.window ? shown(effect.window) : nullptr;
+        const layout::WindowLayout* window = session::windowOf(effect);
+        Shown* target = window ? shown(window) : nullptr;
         QWidget* widget = target ? target->widget.data() : nullptr;
-        switch (effect.kind) {
-        case Kind::End:
-            program::end();
-            break;
-        case Kind::StopTimer:
-            if (target && target->timer) {
-                target->timer->stop();
-            }
-            break;
-        case Kind::Close:
-            if (widget) {
-                wiringOf(*widget)->close();
-            }
-            std::erase_if(windows_, [&](const Shown& s) { return s.layout == effect.window; });
-            break;
-        case Kind::Draw:
-            if (widget) {
-                panel(*widget, QString::fromUtf8(effect.control)).refresh();
-            }
-            break;
-        case Kind::Announce:
-            if (widget) {
-                wiringOf(*widget)->announce(effect.text);
-            }
-            break;
-        case Kind::Open:
-            open(effect);
-            break;
-        case Kind::StartTimer:
-            if (widget) {
-                auto* timer = new QTimer(widget);
-                timer->setObjectName(QStringLiteral("Timer1"));
-                // A coarse timer may fire up to 5 % early: never the first cards before two
-                // seconds, never a clock a second ahead.
-                timer->setTimerType(Qt::PreciseTimer);
-                connect(timer, &QTimer::timeout, this,
-                        [this, name = std::string(effect.window->name)] { tick(name); });
-                timer->start(effect.ms);
-                target->timer = timer;
-            }
-            break;
-        case Kind::ShowPressed:
-            if (widget) {
-                // Shows the learner which key the program took.
-                QPushButton& key = button(*widget, QString::fromUtf8(effect.control));
-                key.setDown(true);
-                QTimer::singleShot(effect.ms, &key, [&key] { key.setDown(false); });
-            }
-            break;
-        case Kind::Focus:
-            // The desktop's buttons show the focus mark wherever the focus is.
-            if (widget) {
-                control<QWidget>(*widget, QString::fromUtf8(effect.control))
-                    .setFocus(Qt::OtherFocusReason);
-            }
-            break;
-        }
+        std::visit(
+            session::Each{
+                [](const End&) { program::end(); },
+                [&](const StopTimer&) {
+                    if (target && target->timer) {
+                        target->timer->stop();
+                    }
+                },
+                [&](const Close&) {
+                    if (widget) {
+                        wiringOf(*widget)->close();
+                    }
+                    std::erase_if(windows_, [&](const Shown& s) { return s.layout == window; });
+                },
+                [&](const Draw& draw) {
+                    if (widget) {
+                        panel(*widget, QString::fromUtf8(draw.panel->row().name)).refresh();
+                    }
+                },
+                [&](const Announce& announce) {
+                    if (widget) {
+                        wiringOf(*widget)->announce(announce.words);
+                    }
+                },
+                [&](const Open& open) { this->open(open); },
+                [&](const StartTimer& timer) {
+                    if (widget) {
+                        startTimer(*target, timer.intervalMs);
+                    }
+                },
+                [&](const ShowPressed& shown) {
+                    if (widget) {
+                        // Shows the learner which key the program took.
+                        QPushButton& key = button(*widget, QString::fromUtf8(shown.button));
+                        key.setDown(true);
+                        QTimer::singleShot(shown.forMs, &key, [&key] { key.setDown(false); });
+                    }
+                },
+                [&](const Focus& focus) {
+                    // The desktop's buttons show the focus mark wherever the focus is.
+                    if (widget) {
+                        control<QWidget>(*widget, QString::fromUtf8(focus.button))
+                            .setFocus(Qt::OtherFocusReason);
+                    }
+                },
+            },
+            effect);
     }
+}
+
+void DesktopFace::startTimer(Shown& target, int intervalMs) {
+    auto* timer = new QTimer(target.widget);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    // A coarse timer may fire up to 5 % early: never the first cards before two seconds, never a
+    // clock a second ahead.
+    timer->setTimerType(Qt::PreciseTimer);
+    connect(timer, &QTimer::timeout, this,
+            [this, name = std::string(target.layout->name)] { tick(name); });
+    timer->start(intervalMs);
+    target.timer = timer;
 }
 
 } // namespace desktop

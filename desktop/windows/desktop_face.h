@@ -43,7 +43,7 @@ class DesktopFace final : public QObject, private WindowInputs {
     void keyUp(const QKeyEvent& event) override;
 
     void perform(const session::Reply& reply);
-    void open(const session::Effect& effect);
+    void open(const session::effects::Open& effect);
     session::Device lastDevice() const;
 
     struct Shown {
@@ -52,6 +52,8 @@ class DesktopFace final : public QObject, private WindowInputs {
         QPointer<QTimer> timer;
     };
     Shown* shown(const layout::WindowLayout* layout);
+    // The window's timer, ticking into the session.
+    void startTimer(Shown& target, int intervalMs);
 
     QtTextMeasure measure_;
     session::Session session_;

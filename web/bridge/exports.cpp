@@ -152,7 +152,7 @@ EMSCRIPTEN_KEEPALIVE const char* cd_start(int flags) {
     }
     const session::Reply reply = run->session.start(
         (flags & cd_byKeyboard) ? session::Device::Keyboard : session::Device::Pointer);
-    return handOver(web::replyJson(reply, run->session, true));
+    return handOver(web::replyJson(reply, true));
 }
 
 // One input of the pupil's or of a timer: kind "press" (window, name: the button), "close"
@@ -167,7 +167,7 @@ EMSCRIPTEN_KEEPALIVE const char* cd_input(const char* kind, const char* window, 
     }
     const session::Reply reply =
         input(kind ? kind : "", window, name ? name : "", text ? text : "", code, flags);
-    return handOver(web::replyJson(reply, run->session));
+    return handOver(web::replyJson(reply));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* cd_layout(const char* window) {

@@ -6,6 +6,7 @@
 #include "core/panels/caption_lines.h"
 #include "core/panels/panel.h"
 #include "core/rules/spoken_reading.h"
+#include "core/session/stage.h"
 #include "core/text/utf8.h"
 #include "web/bridge/json_writer.h"
 
@@ -87,8 +88,9 @@ std::string layoutJson(const layout::WindowLayout& window, const panels::TextMea
     JsonWriter json;
     json.beginObject();
     json.key("name").value(window.name);
-    // Only the drill has keys of its own: to screen readers it is a toolbar of keys.
-    const bool hasKeys = std::string_view(window.name) == drill::drillWindow.name;
+    // A window with keys of its own is, to screen readers, a toolbar of keys.
+    const session::WindowPlace* onStage = session::placeOf(window.name);
+    const bool hasKeys = onStage && onStage->takesKeys;
     json.key("keys").value(hasKeys);
     json.key("title").value(window.title);
     json.key("spoken").value(window.spoken);

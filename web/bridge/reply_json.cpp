@@ -4,7 +4,7 @@
 #include "web/bridge/json_writer.h"
 #include "web/bridge/layout_json.h"
 
-#include <iterator>
+#include <variant>
 
 namespace web {
 
@@ -31,57 +31,57 @@ void writePanel(JsonWriter& json, const panels::Panel& panel) {
     json.key("readByAnother").value(panel.isReadByAnother());
 }
 
-void writeEffect(JsonWriter& json, const session::Effect& effect, const session::Session& session) {
-    using Kind = session::Effect::Kind;
+// Each effect as the page reads it: {"do": its kind, "window": its window, and what it carries}.
+void writeEffect(JsonWriter& json, const session::Effect& effect) {
+    using namespace session::effects;
     json.beginObject();
-    // By the kinds' order in effect.h.
-    static constexpr const char* names[] = {"end",  "stopTimer",  "close",       "draw", "announce",
-                                            "open", "startTimer", "showPressed", "focus"};
-    static_assert(std::size(names) == static_cast<std::size_t>(Kind::Focus) + 1);
-    json.key("do").value(names[static_cast<int>(effect.kind)]);
-    if (effect.window) {
-        json.key("window").value(effect.window->name);
-    }
-    switch (effect.kind) {
-    case Kind::Draw:
-        json.key("panel").value(effect.control);
-        if (const panels::PanelSet* set = session.panelsOf(effect.window->name)) {
-            if (const panels::Panel* panel = set->find(effect.control)) {
-                writePanel(json, *panel);
-            }
+    const auto kind = [&](const char* name) {
+        json.key("do").value(name);
+        if (const layout::WindowLayout* window = session::windowOf(effect)) {
+            json.key("window").value(window->name);
         }
-        break;
-    case Kind::Announce:
-        json.key("text").value(effect.text);
-        break;
-    case Kind::Open:
-        json.key("x").value(effect.x);
-        json.key("y").value(effect.y);
-        json.key("modal").value(effect.modal);
-        break;
-    case Kind::StartTimer:
-        json.key("ms").value(effect.ms);
-        break;
-    case Kind::ShowPressed:
-        json.key("button").value(effect.control);
-        json.key("ms").value(effect.ms);
-        break;
-    case Kind::Focus:
-        json.key("button").value(effect.control);
-        json.key("mark").value(effect.focusMark);
-        break;
-    case Kind::End:
-    case Kind::StopTimer:
-    case Kind::Close:
-        break;
-    }
+    };
+    std::visit(session::Each{
+                   [&](const End&) { kind("end"); },
+                   [&](const StopTimer&) { kind("stopTimer"); },
+                   [&](const Close&) { kind("close"); },
+                   [&](const Draw& draw) {
+                       kind("draw");
+                       json.key("panel").value(draw.panel->row().name);
+                       writePanel(json, *draw.panel);
+                   },
+                   [&](const Announce& announce) {
+                       kind("announce");
+                       json.key("text").value(announce.words);
+                   },
+                   [&](const Open& open) {
+                       kind("open");
+                       json.key("x").value(open.x);
+                       json.key("y").value(open.y);
+                       json.key("modal").value(open.modal);
+                   },
+                   [&](const StartTimer& timer) {
+                       kind("startTimer");
+                       json.key("ms").value(timer.intervalMs);
+                   },
+                   [&](const ShowPressed& shown) {
+                       kind("showPressed");
+                       json.key("button").value(shown.button);
+                       json.key("ms").value(shown.forMs);
+                   },
+                   [&](const Focus& focus) {
+                       kind("focus");
+                       json.key("button").value(focus.button);
+                       json.key("mark").value(focus.marked);
+                   },
+               },
+               effect);
     json.endObject();
 }
 
 } // namespace
 
-std::string replyJson(const session::Reply& reply, const session::Session& session,
-                      bool withStage) {
+std::string replyJson(const session::Reply& reply, bool withStage) {
     JsonWriter json;
     json.beginObject();
     if (withStage) {
@@ -92,7 +92,7 @@ std::string replyJson(const session::Reply& reply, const session::Session& sessi
     json.key("taken").value(reply.keyTaken);
     json.key("effects").beginArray();
     for (const session::Effect& effect : reply.effects) {
-        writeEffect(json, effect, session);
+        writeEffect(json, effect);
     }
     json.endArray();
     json.endObject();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/session/effect.h"
-#include "core/session/session.h"
 
 #include <string>
 
@@ -13,7 +12,6 @@ namespace web {
 // carries what the panel shows then: its lines (text, colour, top, stretch), its card, what a
 // screen reader hears of it and whether another panel speaks for it.
 // The start's answer also gives the stage's size: "stage": [width, height].
-std::string replyJson(const session::Reply& reply, const session::Session& session,
-                      bool withStage = false);
+std::string replyJson(const session::Reply& reply, bool withStage = false);
 
 } // namespace web
