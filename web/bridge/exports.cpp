@@ -1,15 +1,14 @@
 // The page's way into the core: a few C functions, each taking and giving UTF-8 text.
-#include "core/drill/keyboard.h"
-#include "core/panels/colours.h"
 #include "core/rules/random_draw.h"
 #include "core/session/session.h"
 #include "core/session/stage.h"
 #include "core/text/utf8.h"
 #include "core/worksheet/worksheet.h"
 #include "web/bridge/browser_world.h"
-#include "web/bridge/json_writer.h"
+#include "web/bridge/key_input.h"
 #include "web/bridge/layout_json.h"
 #include "web/bridge/reply_json.h"
+#include "web/bridge/worksheet_json.h"
 
 #include <emscripten.h>
 #include <emscripten/console.h>
@@ -43,15 +42,6 @@ const char* handOver(std::string text) {
     return kept.c_str();
 }
 
-const layout::WindowLayout* layoutNamed(std::string_view name) {
-    for (const session::WindowPlace& place : session::windowPlaces()) {
-        if (name == place.window->name) {
-            return place.window;
-        }
-    }
-    return nullptr;
-}
-
 // The start of a text, for a message: never more than a few dozen bytes of whatever was passed.
 std::string shortened(std::string_view text) {
     constexpr std::size_t most = 40;
@@ -68,36 +58,18 @@ void refuse(const char* call, const std::string& why) {
 
 // The window of that name, or nullptr after saying so.
 const layout::WindowLayout* knownWindow(const char* call, std::string_view name) {
-    const layout::WindowLayout* layout = layoutNamed(name);
-    if (!layout) {
+    const session::WindowPlace* place = session::placeOf(name);
+    if (!place) {
         refuse(call, "no window \"" + shortened(name) + "\"");
     }
-    return layout;
+    return place ? place->window : nullptr;
 }
 
-// A key as the page's keyboard event names it (KeyboardEvent.key), Enter of the number pad apart.
-// No time: the browsers tell a key the system repeats as repeated, never as let go and pressed
-// again, so that a key let go and pressed at once (as a script may) is two presses.
-drill::KeyPress keyPress(std::string_view key, std::string_view text, unsigned code, int flags) {
-    using Named = drill::KeyPress::Named;
-    Named named = Named::Other;
-    if (key == "Backspace") {
-        named = Named::Backspace;
-    } else if (key == "Delete") {
-        named = Named::Delete;
-    } else if (key == "Enter") {
-        named = (flags & cd_numberPad) ? Named::Enter : Named::Return;
-    } else if (key == "Escape") {
-        named = Named::Escape;
-    }
-    return {
-        .named = named,
-        // A key types one character at most; a text of several is no key's.
-        .text = utf8::count(text) <= 1 ? std::string(text) : std::string(),
-        .code = code,
-        .withCommand = (flags & cd_withCommand) != 0,
-        .autoRepeat = (flags & cd_autoRepeat) != 0,
-    };
+// What the flags say of a key.
+web::KeyFlags keyFlags(int flags) {
+    return {.numberPad = (flags & cd_numberPad) != 0,
+            .withCommand = (flags & cd_withCommand) != 0,
+            .autoRepeat = (flags & cd_autoRepeat) != 0};
 }
 
 session::Reply input(std::string_view kind, const char* windowName, std::string_view name,
@@ -106,10 +78,10 @@ session::Reply input(std::string_view kind, const char* windowName, std::string_
     const session::Device by =
         (flags & cd_byKeyboard) ? session::Device::Keyboard : session::Device::Pointer;
     if (kind == "keydown") {
-        return session.keyDown(keyPress(name, text, code, flags));
+        return session.keyDown(web::keyPress(name, text, code, keyFlags(flags)));
     }
     if (kind == "keyup") {
-        return session.keyUp(keyPress(name, text, code, flags));
+        return session.keyUp(web::keyPress(name, text, code, keyFlags(flags)));
     }
     if (kind == "blur") {
         return session.focusLost();
@@ -176,10 +148,8 @@ EMSCRIPTEN_KEEPALIVE const char* cd_layout(const char* window) {
     return handOver(layout ? web::layoutJson(*layout, measure) : "null");
 }
 
-// A teacher's worksheet: kind "basic" or "standard", 1 to 40 problems, sheet number 1 to 9999.
-// {"kind", "number", "items": [{"terms", "written", "spoken", "signed", "colours", "values", "red",
-// "black", "redText", "blackText", "answer"}]}, or null (and a refusal on the console) for anything
-// else.
+// A teacher's worksheet: kind "basic" or "standard", 1 to 40 problems, sheet number 1 to 9999, as
+// worksheet_json.h writes it; or null (and a refusal on the console) for anything else.
 EMSCRIPTEN_KEEPALIVE const char* cd_worksheet(const char* kind, int count, int number) {
     const std::string_view named = kind ? kind : "";
     const drill::ProblemKind problemKind = named == "basic"      ? drill::ProblemKind::Basic
@@ -192,46 +162,7 @@ EMSCRIPTEN_KEEPALIVE const char* cd_worksheet(const char* kind, int count, int n
                                    std::to_string(number));
         return handOver("null");
     }
-    web::JsonWriter json;
-    json.beginObject();
-    json.key("kind").value(std::string(named));
-    json.key("number").value(sheet->number);
-    json.key("items").beginArray();
-    for (const worksheet::Item& item : sheet->items) {
-        json.beginObject();
-        json.key("terms").beginArray();
-        for (int k = 0; k < item.problem.termCount; ++k) {
-            json.value(item.problem.terms[k].written);
-        }
-        json.endArray();
-        json.key("written").value(item.written);
-        json.key("spoken").value(item.spoken);
-        json.key("signed").beginArray();
-        for (const std::string& term : item.signedTerms) {
-            json.value(term);
-        }
-        json.endArray();
-        // Each signed term in the hint's colour: red for negatives, black for the rest.
-        json.key("colours").beginArray();
-        for (const std::int16_t value : item.values) {
-            json.value(web::cssColour(colours::forSign(value)));
-        }
-        json.endArray();
-        json.key("values").beginArray();
-        for (const std::int16_t value : item.values) {
-            json.value(static_cast<int>(value));
-        }
-        json.endArray();
-        json.key("red").value(item.red);
-        json.key("black").value(item.black);
-        json.key("redText").value(item.redText);
-        json.key("blackText").value(item.blackText);
-        json.key("answer").value(item.answer);
-        json.endObject();
-    }
-    json.endArray();
-    json.endObject();
-    return handOver(json.text());
+    return handOver(web::worksheetJson(named, *sheet));
 }
 
 } // extern "C"

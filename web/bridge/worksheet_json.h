@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/worksheet/worksheet.h"
+
+#include <string>
+#include <string_view>
+
+namespace web {
+
+// A teacher's worksheet as the worksheet page reads it: {"kind", "number", "items": [{"terms",
+// "written", "spoken", "signed", "colours", "values", "red", "black", "redText", "blackText",
+// "answer"}]}.
+std::string worksheetJson(std::string_view kind, const worksheet::Sheet& sheet);
+
+} // namespace web
