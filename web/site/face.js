@@ -1,12 +1,13 @@
 // The web face of card-drill, started: loads the core, the font and the windows' style, starts the
 // run, and passes the pupil's input in; what to do comes back from the core (see face/effects.js).
-import { connect, handlersOf, inputWaiting, sizeStage, startSession, stopTimers } from './face/effects.js';
+import { connect, handlersOf, sizeStage, startSession, stopTimers } from './face/effects.js';
 import { failure, guarded, onFailure, showFailure } from './face/failure.js';
 import { loadFont, measures } from './face/font.js';
 import { onBlur, onKeyDown, onKeyUp } from './face/keys.js';
 import { fetchOk, loadCore } from './face/loading.js';
 import { offline } from './face/offline.js';
 import { loadCardFaces, redrawIfSharper, watchDensity } from './face/painting.js';
+import { inputWaiting } from './face/waiting.js';
 import { standWrittenWindows, useWindowSheet } from './face/windows.js';
 
 async function startRun() {

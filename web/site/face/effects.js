@@ -2,6 +2,7 @@
 // drawn, words told to screen readers, timers, a key's button shown pressed, the focus, the end.
 import { guarded } from './failure.js';
 import { drawAllPanels, drawPanel } from './painting.js';
+import { takeWaiting, wait } from './waiting.js';
 import { buildWindow, whenStyled, windows } from './windows.js';
 
 let core = null;
@@ -18,26 +19,13 @@ export function connect(module) {
     core = module;
 }
 
-// Input made before the core is ready, in order: the written menu takes presses and keys from its
-// first frame. Acted on once the first run has started.
-const waiting = [];
 const NOTHING_DONE = { taken: false, effects: [] };
-
-// The control a waiting input pressed, shown pressed meanwhile.
-function pressedBy(input) {
-    const win = windows.get(input.window);
-    if (input.kind === 'press') {
-        return win?.byName.get(input.name);
-    }
-    return input.kind === 'close' ? win?.root.querySelector('.close') : null;
-}
 
 // One input into the core ({kind, window, name, ...}, see the module's interface), its effects
 // performed. Gives the core's answer; before the core is ready, the input waits.
 export function send(input) {
     if (!started) {
-        waiting.push({ byKeyboard, ...input });
-        pressedBy(input)?.classList.add('pressed');
+        wait({ byKeyboard, ...input });
         return NOTHING_DONE;
     }
     const reply = core.input({ byKeyboard, ...input });
@@ -45,12 +33,9 @@ export function send(input) {
     return reply;
 }
 
-export const inputWaiting = () => waiting.length > 0;
-
 // The input made while the core loaded, acted on in the order it came, each once.
 function actOnWaitingInput() {
-    for (const input of waiting.splice(0)) {
-        pressedBy(input)?.classList.remove('pressed');
+    for (const input of takeWaiting()) {
         perform(core.input(input));
     }
 }
