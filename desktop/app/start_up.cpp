@@ -1,22 +1,14 @@
 #include "desktop/app/start_up.h"
 
+#include "desktop/app/runtime_folder.h"
 #include "desktop/app/window_system.h"
-#include "desktop/kit/fonts.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QLibraryInfo>
-#include <QMessageBox>
 #include <QRegularExpression>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#if defined(Q_OS_UNIX)
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace app {
 
@@ -29,10 +21,9 @@ struct HeldMessage {
     QString text;
 };
 QList<HeldMessage>* held = nullptr;
-bool noRuntimeFolder = false;
 
 void duringStart(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (noRuntimeFolder && message.startsWith(QLatin1String("QStandardPaths: "))) {
+    if (runtimeFolderWithheld() && message.startsWith(QLatin1String("QStandardPaths: "))) {
         return; // Qt finding no runtime folder where the program saw to it that it finds none
     }
     if (type != QtFatalMsg) {
@@ -171,79 +162,6 @@ void started() {
     }
     delete held;
     held = nullptr;
-}
-
-bool checkJapaneseFont() {
-    const QFontMetrics metrics(desktop::layoutFont(15.75));
-    for (const char32_t c : U"トランプを用いてミ練習問題説明終了正解") {
-        if (c != 0 && !metrics.inFontUcs4(c)) {
-            tellUser(
-                QStringLiteral("no Japanese font: every caption would show as empty boxes; install "
-                               "the font IPAPGothic (Debian package fonts-ipafont-gothic) or "
-                               "another Japanese Gothic face"));
-            return false;
-        }
-    }
-    return true;
-}
-
-void showMissingFont(QWidget& window) {
-    auto* box = new QMessageBox(
-        QMessageBox::Warning, QStringLiteral("card-drill: no Japanese font"),
-        QStringLiteral("No Japanese font is installed, so the captions show as empty boxes.\n"
-                       "Install the font IPAPGothic (Debian package fonts-ipafont-gothic) or "
-                       "another Japanese Gothic face, then start card-drill again.\n\n"
-                       "Nihongo no fonto ga arimasen. fonts-ipafont-gothic o insutoru shite "
-                       "kudasai."),
-        QMessageBox::Ok, &window);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
-
-void openClosedStandardDescriptors() {
-#if defined(Q_OS_UNIX)
-    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
-        if (fcntl(descriptor, F_GETFD) == -1 && errno == EBADF) {
-            // The lowest free descriptor: the one that is closed.
-            open("/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY);
-        }
-    }
-#endif
-}
-
-void noFolderMade() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    const RuntimePlace place{
-        .variable = [](const std::string& name) {
-            return qEnvironmentVariable(name.c_str()).toStdString();
-        },
-        .userId = static_cast<unsigned>(geteuid()),
-        .isPrivateFolder = [](const std::string& path) {
-            struct stat facts {};
-            return lstat(path.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode) &&
-                   facts.st_uid == geteuid() && (facts.st_mode & 0777) == 0700;
-        },
-    };
-    if (const auto folder = privateRuntimeFolder(place)) {
-        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(*folder));
-        return;
-    }
-    // Qt would make a runtime folder in the temporary directory and leave it there. The program
-    // keeps no files, so it has neither: where no folder can be made, none is.
-    qputenv("XDG_RUNTIME_DIR", "/dev/null");
-    qputenv("TMPDIR", "/dev/null");
-    noRuntimeFolder = true;
-#endif
-}
-
-void noPrivateSessionBus() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    // A desktop session announces its bus, and screen readers listen there. Without one, the
-    // D-Bus library would launch a bus daemon that nobody listens to and that stays behind.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    }
-#endif
 }
 
 } // namespace app
