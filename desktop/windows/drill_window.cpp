@@ -10,7 +10,7 @@ namespace desktop {
 
 DrillWindow::DrillWindow(const panels::PanelSet& panels, WindowInputs& inputs, QWidget* parent)
     : QDialog(parent) {
-    new WindowWiring(*this, drill::drillWindow, panels, inputs, WindowWiring::Announces::Yes);
+    new WindowWiring(*this, drill::drillWindow, panels, inputs);
     for (QPushButton* key : findChildren<QPushButton*>()) {
         const std::string name = key->objectName().toStdString();
         key->setToolTip(QString::fromStdString(drill::keyboardHint(name)));

@@ -9,8 +9,7 @@ namespace desktop {
 ExplanationWindow::ExplanationWindow(const panels::PanelSet& panels, WindowInputs& inputs,
                                      QWidget* parent)
     : QDialog(parent) {
-    new WindowWiring(*this, explanation::explanationWindow, panels, inputs,
-                     WindowWiring::Announces::Yes);
+    new WindowWiring(*this, explanation::explanationWindow, panels, inputs);
     enterPressesFocusedButton(*this);
 }
 

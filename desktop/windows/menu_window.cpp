@@ -8,8 +8,7 @@ namespace desktop {
 
 MenuWindow::MenuWindow(const panels::PanelSet& panels, WindowInputs& inputs, QWidget* parent)
     : QWidget(parent) {
-    // The demonstration is seen, never told.
-    new WindowWiring(*this, menu::menuWindow, panels, inputs, WindowWiring::Announces::No);
+    new WindowWiring(*this, menu::menuWindow, panels, inputs);
     enterPressesFocusedButton(*this);
 }
 

@@ -5,15 +5,16 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace desktop {
 
 WindowWiring::WindowWiring(QWidget& window, const layout::WindowLayout& layout,
-                           const panels::PanelSet& panels, WindowInputs& inputs,
-                           Announces announces)
+                           const panels::PanelSet& panels, WindowInputs& inputs)
     : QObject(&window), window_(window), name_(layout.name), inputs_(inputs) {
     setObjectName(QStringLiteral("wiring"));
-    if (announces == Announces::Yes) {
+    if (std::any_of(layout.controls.begin(), layout.controls.end(),
+                    [](const layout::ControlRow& row) { return row.announced; })) {
         announcer_ = new Announcer(&window);
     }
     applyWindowLayout(window, layout);

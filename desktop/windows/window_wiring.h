@@ -14,15 +14,14 @@ namespace desktop {
 class Announcer;
 
 // What every window of the program shares: it is built from its layout with its panels drawing
-// the session's, and its clicks, its close box and the keys it gets go to the inputs. Only the
-// face closes it.
+// the session's, and its clicks, its close box and the keys it gets go to the inputs; a window
+// with panels whose changes are told has an announcer for them. Only the face closes it.
 class WindowWiring : public QObject {
     Q_OBJECT
 
   public:
-    enum class Announces { No, Yes };
     WindowWiring(QWidget& window, const layout::WindowLayout& layout,
-                 const panels::PanelSet& panels, WindowInputs& inputs, Announces announces);
+                 const panels::PanelSet& panels, WindowInputs& inputs);
 
     // Tells screen readers, wherever their focus is; nothing where the window tells nothing.
     void announce(std::string_view text);
