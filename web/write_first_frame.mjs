@@ -113,10 +113,12 @@ const window = `<div class="window" id="${escapeAttribute(name)}"><template shad
 
 let page = read('index.html');
 const emptyStage = '<div id="stage"></div>';
-if (!page.includes(emptyStage) || !/style-src 'self'/.test(page)) {
-    throw new Error('index.html has no empty stage or no style-src to write into');
+const emptyTitle = '<title></title>';
+if (!page.includes(emptyStage) || !page.includes(emptyTitle) || !/style-src 'self'/.test(page)) {
+    throw new Error('index.html has no empty stage, no empty title or no style-src to write into');
 }
-page = page.replace(emptyStage, `<div id="stage">${window}</div>`)
+page = page.replace(emptyTitle, `<title>${escapeText(start.title)}</title>`)
+    .replace(emptyStage, `<div id="stage">${window}</div>`)
     .replace(/style-src 'self'/, `style-src 'self' 'sha256-${digest}'`);
 writeFileSync(join(site, 'index.html'), page);
 // The stage at the size the start gives it.

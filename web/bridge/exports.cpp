@@ -124,7 +124,7 @@ EMSCRIPTEN_KEEPALIVE const char* cd_start(int flags) {
     }
     const session::Reply reply = run->session.start(
         (flags & cd_byKeyboard) ? session::Device::Keyboard : session::Device::Pointer);
-    return handOver(web::replyJson(reply, true));
+    return handOver(web::replyJson(reply, run->session.top()));
 }
 
 // One input of the pupil's or of a timer: kind "press" (window, name: the button), "close"

@@ -81,13 +81,14 @@ void writeEffect(JsonWriter& json, const session::Effect& effect) {
 
 } // namespace
 
-std::string replyJson(const session::Reply& reply, bool withStage) {
+std::string replyJson(const session::Reply& reply, const layout::WindowLayout* started) {
     JsonWriter json;
     json.beginObject();
-    if (withStage) {
+    if (started) {
         json.key("stage").beginArray();
         json.value(session::stageSize.width).value(session::stageSize.height);
         json.endArray();
+        json.key("title").value(started->title);
     }
     json.key("taken").value(reply.keyTaken);
     json.key("effects").beginArray();

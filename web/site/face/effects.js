@@ -160,8 +160,8 @@ export function startSession() {
     document.getElementById('ended').hidden = true;
     removeLeavingWindows();
     document.getElementById('stage').hidden = false;
-    document.title = 'ミトランメニュー';
     const reply = core.start({ byKeyboard });
+    document.title = reply.title; // the menu's
     stage = reply.stage;
     sizeStage();
     perform(reply);
