@@ -101,6 +101,12 @@ std::string layoutJson(const layout::WindowLayout& window, const panels::TextMea
     json.key("narrowestStretch").value(panels::narrowestStretch);
     json.key("cardSize").beginArray().value(cards::Card::width).value(cards::Card::height);
     json.endArray();
+    // Every card's face, by the name of its file in cards/.
+    json.key("cardFaces").beginArray();
+    for (int value = cards::Card::lowest; value <= cards::Card::highest; ++value) {
+        json.value(cards::card(value).faceName());
+    }
+    json.endArray();
     json.key("controls").beginArray();
     for (const layout::ControlRow& row : window.controls) {
         json.beginObject();

@@ -8,7 +8,7 @@ import { fetchOk, loadCore } from './face/loading.js';
 import { offline } from './face/offline.js';
 import { loadCardFaces, redrawIfSharper, watchDensity } from './face/painting.js';
 import { inputWaiting } from './face/waiting.js';
-import { standWrittenWindows, useWindowSheet } from './face/windows.js';
+import { cardFaces, standWrittenWindows, useWindowSheet } from './face/windows.js';
 
 async function startRun() {
     offline.untouched = false;
@@ -60,7 +60,7 @@ async function main() {
     // The card faces once the menu's first frame is out, and the copy kept for offline use once
     // they are in: their decoding and the worker asking for every file would each hold up that
     // frame. The demonstration shows its first card two seconds after the start.
-    afterNextFrame(() => loadCardFaces().then(() => offline.keep()));
+    afterNextFrame(() => loadCardFaces(cardFaces()).then(() => offline.keep()));
 }
 
 // 読み込み直す on the failure screen: a new build that waits is asked to take over first, as the

@@ -102,12 +102,10 @@ export function watchDensity() {
 // with a click or the demonstration's first tick. Kept in the page out of sight; a panel that was
 // to show a face before it came is drawn again as it comes. Settles when every face has come or
 // failed.
-const CARD_FACES = ['minus5', 'minus4', 'minus3', 'minus2', 'minus1', 'joker', 'plus1', 'plus2',
-    'plus3', 'plus4', 'plus5'];
-export function loadCardFaces() {
+export function loadCardFaces(names) {
     const kept = element('div', null, document.body);
     kept.hidden = true;
-    for (const name of CARD_FACES) {
+    for (const name of names) {
         const image = element('img', null, kept);
         image.alt = '';
         image.addEventListener('load', () => drawPanelsWhere((panel) => panel.state.card === name),

@@ -77,9 +77,14 @@ function wire(host, root, modal, { press, close }) {
     return win;
 }
 
+// Every card's face by name, as the layouts give them: known once the first window has its layout.
+let cardFaceNames = [];
+export const cardFaces = () => cardFaceNames;
+
 // The window given its layout: its panels to draw on (its captions are fitted once it is styled).
 function adopt(win, layout) {
     win.layout = layout;
+    cardFaceNames = layout.cardFaces;
     for (const row of layout.controls) {
         if (row.kind === 'panel' || row.kind === 'cardPlace') {
             const node = win.byName.get(row.name);
