@@ -16,14 +16,6 @@
 #include <string>
 #include <string_view>
 
-// The flags of an input, as bits.
-enum : int {
-    cd_byKeyboard = 1,  // the pupil's last input was a key
-    cd_withCommand = 2, // Control, Alt or Meta held
-    cd_autoRepeat = 4,  // sent again while the key is held down
-    cd_numberPad = 8,   // the key is on the number pad
-};
-
 namespace {
 
 // The run in the page, with the one random sequence and the clock it is handed.
@@ -65,23 +57,18 @@ const layout::WindowLayout* knownWindow(const char* call, std::string_view name)
     return place ? place->window : nullptr;
 }
 
-// What the flags say of a key.
-web::KeyFlags keyFlags(int flags) {
-    return {.numberPad = (flags & cd_numberPad) != 0,
-            .withCommand = (flags & cd_withCommand) != 0,
-            .autoRepeat = (flags & cd_autoRepeat) != 0};
+session::Device deviceOf(int byKeyboard) {
+    return byKeyboard ? session::Device::Keyboard : session::Device::Pointer;
 }
 
 session::Reply input(std::string_view kind, const char* windowName, std::string_view name,
-                     std::string_view text, unsigned code, int flags) {
+                     std::string_view text, unsigned code, session::Device by, web::KeyFlags key) {
     session::Session& session = run->session;
-    const session::Device by =
-        (flags & cd_byKeyboard) ? session::Device::Keyboard : session::Device::Pointer;
     if (kind == "keydown") {
-        return session.keyDown(web::keyPress(name, text, code, keyFlags(flags)));
+        return session.keyDown(web::keyPress(name, text, code, key));
     }
     if (kind == "keyup") {
-        return session.keyUp(web::keyPress(name, text, code, keyFlags(flags)));
+        return session.keyUp(web::keyPress(name, text, code, key));
     }
     if (kind == "blur") {
         return session.focusLost();
@@ -117,28 +104,34 @@ extern "C" {
 
 // A new run: the menu, with nothing shown until its first tick. Call once the font has loaded.
 // A start in the middle of a run closes the run's windows first. Gives the effects to perform,
-// as cd_input does, and the size of the stage that holds the windows.
-EMSCRIPTEN_KEEPALIVE const char* cd_start(int flags) {
+// as cd_input does, the size of the stage that holds the windows and the page's title.
+// byKeyboard: the pupil's last input was a key.
+EMSCRIPTEN_KEEPALIVE const char* cd_start(int byKeyboard) {
     if (!run) {
         run = std::make_unique<Run>();
     }
-    const session::Reply reply = run->session.start(
-        (flags & cd_byKeyboard) ? session::Device::Keyboard : session::Device::Pointer);
+    const session::Reply reply = run->session.start(deviceOf(byKeyboard));
     return handOver(web::replyJson(reply, run->session.top()));
 }
 
 // One input of the pupil's or of a timer: kind "press" (window, name: the button), "close"
 // (window: its close box), "tick" (window), "keydown" and "keyup" (name: KeyboardEvent.key, text:
 // the character typed, code: the physical key, 0 where unknown) or "blur"
-// (the page lost the keyboard). Gives the effects to perform, as JSON (see reply_json.h).
+// (the page lost the keyboard); byKeyboard: the pupil's last input was a key; for a key,
+// withCommand: Control, Alt or Meta held, autoRepeat: sent again while it is held down,
+// numberPad: on the number pad. Gives the effects to perform, as JSON (see reply_json.h).
 EMSCRIPTEN_KEEPALIVE const char* cd_input(const char* kind, const char* window, const char* name,
-                                          const char* text, unsigned code, int flags) {
+                                          const char* text, unsigned code, int byKeyboard,
+                                          int withCommand, int autoRepeat, int numberPad) {
     if (!run) {
         refuse("cd_input", "no run started");
         return handOver(R"({"taken":false,"effects":[]})");
     }
-    const session::Reply reply =
-        input(kind ? kind : "", window, name ? name : "", text ? text : "", code, flags);
+    const session::Reply reply = input(kind ? kind : "", window, name ? name : "", text ? text : "",
+                                       code, deviceOf(byKeyboard),
+                                       {.numberPad = numberPad != 0,
+                                        .withCommand = withCommand != 0,
+                                        .autoRepeat = autoRepeat != 0});
     return handOver(web::replyJson(reply));
 }
 

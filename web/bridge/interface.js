@@ -16,16 +16,15 @@ Module['cardDrill'] = (() => {
         }
     };
     const text = (pointer) => UTF8ToString(pointer);
-    // The bits of an input's flags (see exports.cpp).
-    const flagsOf = (input) => (input.byKeyboard ? 1 : 0) | (input.withCommand ? 2 : 0) |
-        (input.autoRepeat ? 4 : 0) | (input.numberPad ? 8 : 0);
+    const yes = (flag) => (flag ? 1 : 0);
     return {
         // Each gives the effects to perform: {taken, effects: [{do, window, ...}]}.
-        start: (input = {}) => JSON.parse(text(_cd_start(flagsOf(input)))),
+        start: (input = {}) => JSON.parse(text(_cd_start(yes(input.byKeyboard)))),
         // {kind, window, name, text, code, byKeyboard, withCommand, autoRepeat, numberPad}
         input: (input) => JSON.parse(withText(
             [input.kind ?? '', input.window ?? '', input.name ?? '', input.text ?? ''],
-            (k, w, n, t) => text(_cd_input(k, w, n, t, Number(input.code) >>> 0, flagsOf(input))))),
+            (k, w, n, t) => text(_cd_input(k, w, n, t, Number(input.code) >>> 0, yes(input.byKeyboard),
+                yes(input.withCommand), yes(input.autoRepeat), yes(input.numberPad))))),
         layout: (window) => JSON.parse(withText([window], (w) => text(_cd_layout(w)))),
         worksheet: (kind, count, number) => JSON.parse(withText([kind],
             (k) => text(_cd_worksheet(k, Number(count) | 0, Number(number) | 0)))),
