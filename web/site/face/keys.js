@@ -10,7 +10,9 @@ function ring(win) {
 }
 
 // Tab and Shift+Tab go round the window's controls, as in a window of the desktop; in the drill's
-// toolbar the arrow keys, Home and End move along them too.
+// toolbar the arrow keys, Home and End move along them too. The page keeps this ring itself,
+// where Qt's focus chain keeps it on the desktop: a browser's Tab would go on to the page's other
+// controls and its own bars.
 function moveFocus(event) {
     const win = topWindow();
     if (!win?.layout || event.ctrlKey || event.altKey || event.metaKey) {
