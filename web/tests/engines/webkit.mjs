@@ -8,8 +8,8 @@ import { spawn } from 'node:child_process';
 import { writeFile } from 'node:fs/promises';
 import { Key, Origin, WebDriver } from 'selenium-webdriver';
 import { Executor, HttpClient } from 'selenium-webdriver/http/index.js';
+import { waitForServer } from 'selenium-webdriver/http/util.js';
 import { findFreePort } from 'selenium-webdriver/net/portprober.js';
-import { DriverService } from 'selenium-webdriver/remote/index.js';
 
 const MINIBROWSER = process.env.WEBKIT_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
@@ -388,17 +388,16 @@ export async function launchWebKit() {
     // A window manager gives the browser's window the focus, as a pupil's desktop does: without
     // one, the page never has the focus and shows no focused button.
     const manager = spawn('openbox', ['--sm-disable'], { env: { ...process.env, DISPLAY: display }, stdio: 'ignore' });
+    // The driver started here rather than by the client's service, so that it can be ended at
+    // once, in the process's exit too.
     const port = await findFreePort();
-    const service = new DriverService('WebKitWebDriver', {
-        port, args: [`--port=${port}`], loopback: true,
-        env: { ...process.env, DISPLAY: display, NO_AT_BRIDGE: '1' },
-    });
-    const executor = new Executor(new HttpClient(await service.start()));
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
+        env: { ...process.env, DISPLAY: display, NO_AT_BRIDGE: '1' }, stdio: 'ignore' });
+    const address = `http://127.0.0.1:${port}/`;
+    await waitForServer(address, 15000);
+    const executor = new Executor(new HttpClient(address));
     // Ours end with the test, however it ends: a run stopped by a signal leaves no browser behind.
-    const endOurs = () => {
-        service.kill();
-        [manager, server].forEach((child) => child.kill());
-    };
+    const endOurs = () => [driver, manager, server].forEach((child) => child.kill());
     const onSignal = (signal) => {
         endOurs();
         process.exit(128 + (signal === 'SIGINT' ? 2 : 15));
