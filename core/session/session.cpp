@@ -2,7 +2,6 @@
 
 #include "core/drill/drill_layout.h"
 #include "core/explanation/explanation_layout.h"
-#include "core/menu/menu_layout.h"
 #include "core/panels/spoken_changes.h"
 #include "core/session/stage.h"
 

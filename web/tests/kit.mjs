@@ -278,7 +278,6 @@ export const whatThePageShows = (page) => page.evaluate(() => {
 export function journal(page, trouble, { label = '', keep = 12 } = {}) {
     const done = [];
     return {
-        done,
         step(what) {
             done.push(what);
             if (done.length > keep) {
