@@ -8,7 +8,7 @@ import { appendFileSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import vm from 'node:vm';
 import { advanceOf, lineHeightOf } from './site/face/font_metrics.js';
-import { captionStretch, windowTree } from './site/face/window_markup.js';
+import { windowTree } from './site/face/window_markup.js';
 
 const site = process.argv[2];
 const read = (name) => readFileSync(join(site, name), 'utf8');
@@ -79,18 +79,7 @@ for (const draw of start.effects.filter((effect) => effect.do === 'draw')) {
     }
     spoken.set(draw.panel, draw.readByAnother ? '' : draw.spoken);
 }
-// Each caption condensed as the page would condense it, measured by the font's advances.
-const stretches = new Map();
-for (const row of layout.controls.filter((control) => control.kind === 'button' || control.kind === 'label')) {
-    const pixels = row.font.pixels || layout.font.pixels;
-    const bold = row.font.pixels ? row.font.bold : layout.font.bold;
-    const widest = Math.max(...row.captionLines.map((line) => measures.advance(pixels, bold, line)));
-    const stretch = captionStretch(widest, row.captionWidth, layout.narrowestStretch);
-    if (stretch !== 1) {
-        stretches.set(row.name, `scaleX(${stretch})`);
-    }
-}
-const tree = windowTree(layout, modal, { spoken, stretches });
+const tree = windowTree(layout, modal, { spoken });
 const focus = start.effects.find((effect) => effect.do === 'focus' && effect.window === name);
 if (focus) {
     const findButton = (node) => (node.id === focus.button ? node : node.children.map(findButton).find(Boolean));

@@ -47,6 +47,11 @@ struct Colour {
     std::optional<Rgb> rgb;
 };
 
+// What an unset colour stands for where one must be drawn: the system's window text (black) for
+// a shape's line, and white for a panel's ground.
+inline constexpr Rgb unsetLineColour = 0x000000;
+inline constexpr Rgb unsetPanelGround = 0xFFFFFF;
+
 // The layouts' face, "ＭＳ Ｐゴシック", at a size in points of the 96-dpi layout.
 struct Font {
     double points = 0; // 0: the control has no font of its own

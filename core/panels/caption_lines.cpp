@@ -3,6 +3,7 @@
 #include "core/text/utf8.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace panels {
 
@@ -134,6 +135,31 @@ std::vector<std::string> captionLines(const layout::ControlRow& row, const layou
         return breakLines(caption, row.place.width, advance);
     }
     return {std::string(caption)};
+}
+
+double captionStretch(double widest, double width) {
+    constexpr double slack = 0.5;
+    if (widest <= width + slack) {
+        return 1.0;
+    }
+    // Counted in whole hundredths: a scale summed from 0.01 steps would drift off them.
+    const int floor = static_cast<int>(std::lround(narrowestStretch * 100));
+    for (int hundredths = 99; hundredths >= floor; --hundredths) {
+        const double stretch = hundredths / 100.0;
+        if (widest * stretch <= width + slack) {
+            return stretch;
+        }
+    }
+    return (width + slack) / widest;
+}
+
+double captionStretch(const layout::ControlRow& row, const layout::Font& font,
+                      const TextMeasure& measure) {
+    double widest = 0;
+    for (const std::string& line : captionLines(row, font, measure)) {
+        widest = std::max(widest, measure.advance(font, line));
+    }
+    return captionStretch(widest, captionWidth(row));
 }
 
 std::string joinedLines(const std::vector<std::string>& lines) {

@@ -32,6 +32,16 @@ int captionWidth(const layout::ControlRow& row);
 std::vector<std::string> captionLines(const layout::ControlRow& row, const layout::Font& font,
                                       const TextMeasure& measure);
 
+// The horizontal scale a caption is drawn at whose widest line is `widest` pixels long in a box
+// `width` pixels wide: 1 where it fits, else the largest hundredth at which it fits, "fits"
+// meaning it ends within half a pixel of the box's edge on screen; below narrowestStretch where
+// even the floor does not fit (drawnStretch holds it at the floor, and what is left over is cut).
+double captionStretch(double widest, double width);
+
+// The scale a control's caption is drawn at, in its lines, measured by the measure's advances.
+double captionStretch(const layout::ControlRow& row, const layout::Font& font,
+                      const TextMeasure& measure);
+
 // The lines joined with line feeds, as a face's text takes them.
 std::string joinedLines(const std::vector<std::string>& lines);
 

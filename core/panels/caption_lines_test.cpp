@@ -84,4 +84,45 @@ TEST(CaptionLines, ButtonsWrapWithinTheirFaceAndLabelsOnlyWhereTheyWrap) {
     EXPECT_EQ(panels::joinedLines({"トラン", "プを用", "いて"}), "トラン\nプを用\nいて");
 }
 
+struct StretchCase {
+    const char* what;
+    double widest;
+    double width;
+    double stretch;
+};
+
+class CaptionStretch : public testing::TestWithParam<StretchCase> {};
+
+TEST_P(CaptionStretch, CondensesByHundredthsJustEnoughDownToTheFloor) {
+    EXPECT_DOUBLE_EQ(panels::captionStretch(GetParam().widest, GetParam().width),
+                     GetParam().stretch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CaptionStretch,
+    testing::Values(StretchCase{"narrower than the box", 80, 100, 1.0},
+                    StretchCase{"within half a pixel", 100.5, 100, 1.0},
+                    StretchCase{"just past it", 100.6, 100, 0.99},
+                    // 0.91 × 110 = 100.1 ends within half a pixel; 0.92 × 110 = 101.2 does not
+                    StretchCase{"a tenth too wide", 110, 100, 0.91},
+                    StretchCase{"the floor fits just", 167.5, 100, 0.6},
+                    // even 0.6 leaves it wider than the box: the scale it would need, below 0.6
+                    StretchCase{"past the floor", 201, 100, 100.5 / 201}),
+    [](const testing::TestParamInfo<StretchCase>& info) { return std::to_string(info.index); });
+
+TEST(CaptionLines, ACaptionIsCondensedByItsWidestLine) {
+    const FixedMeasure measure;
+    const layout::Font font{15}; // 10 px a character
+    const layout::ControlRow button{.name = "B",
+                                    .kind = layout::Kind::Button,
+                                    .place = {0, 0, 44, 60},
+                                    .caption = "次の問題を表示する"};
+    // 40 px of face: lines of four characters fit as they are, and no line is condensed.
+    EXPECT_DOUBLE_EQ(panels::captionStretch(button, font, measure), 1.0);
+    const layout::ControlRow label{
+        .name = "L", .kind = layout::Kind::Label, .place = {0, 0, 40, 30}, .caption = "トランプを"};
+    // One line of 50 px in 40: 0.81 of its width ends within half a pixel of the edge.
+    EXPECT_DOUBLE_EQ(panels::captionStretch(label, font, measure), 0.81);
+}
+
 } // namespace

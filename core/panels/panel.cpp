@@ -11,7 +11,7 @@ Panel::Panel(const layout::ControlRow& row, layout::Font font, const TextMeasure
       textColour_(row.text.rgb.value_or(colours::black)) {}
 
 layout::Rgb Panel::background() const {
-    return row_.back.rgb.value_or(0xFFFFFF);
+    return row_.back.rgb.value_or(layout::unsetPanelGround);
 }
 
 layout::Rect innerRectOf(const layout::ControlRow& row) {

@@ -341,3 +341,24 @@ TEST_F(SessionToldTest, AnExampleIsToldAsOneAnnouncement) {
                     "書き直した式 イコール プラス３ プラス５"});
     EXPECT_EQ(told(click(page, "Command9")), Lines{}); // back: nothing changed to hear
 }
+
+namespace {
+
+// The page's stage holds every window whole, its title bar above it, and is no larger.
+TEST(Stage, HoldsEveryWindowWithItsTitleBarAndNoMore) {
+    const layout::Size stage = session::stageSize();
+    bool reachesRight = false;
+    bool reachesBottom = false;
+    for (const session::WindowPlace& place : session::windowPlaces()) {
+        const int right = place.x + place.window->client.width;
+        const int bottom = place.y + session::pageTitleBar.height + place.window->client.height;
+        EXPECT_LE(right, stage.width) << place.window->name;
+        EXPECT_LE(bottom, stage.height) << place.window->name;
+        reachesRight = reachesRight || right == stage.width;
+        reachesBottom = reachesBottom || bottom == stage.height;
+    }
+    EXPECT_TRUE(reachesRight);
+    EXPECT_TRUE(reachesBottom);
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "core/menu/menu.h"
 #include "core/menu/menu_layout.h"
 
+#include <algorithm>
 #include <array>
 
 namespace session {
@@ -48,6 +49,16 @@ const std::array<WindowPlace, 3> places{{
 
 std::span<const WindowPlace> windowPlaces() {
     return places;
+}
+
+layout::Size stageSize() {
+    layout::Size size{0, 0};
+    for (const WindowPlace& place : places) {
+        size.width = std::max(size.width, place.x + place.window->client.width);
+        size.height =
+            std::max(size.height, place.y + pageTitleBar.height + place.window->client.height);
+    }
+    return size;
 }
 
 const WindowPlace* placeOf(std::string_view window) {

@@ -38,7 +38,16 @@ std::span<const WindowPlace> windowPlaces();
 // The place of the window of that name; nullptr for no window of the program.
 const WindowPlace* placeOf(std::string_view window);
 
-// The area that holds every window at its place.
-inline constexpr layout::Size stageSize{792, 569};
+// The title bar the page draws above each window's client area (on the desktop the window
+// manager draws its own): its height in pixels, and its close box's caption and spoken name.
+struct PageTitleBar {
+    int height;
+    std::string_view closeCaption;
+    std::string_view closeSpoken;
+};
+inline constexpr PageTitleBar pageTitleBar{24, "×", "閉じる"};
+
+// The page's area that holds every window at its place, its title bar included.
+layout::Size stageSize();
 
 } // namespace session

@@ -14,6 +14,7 @@ namespace worksheet {
 
 constexpr int fewestProblems = 1;
 constexpr int mostProblems = 40;
+constexpr int usualProblems = 20; // what the teacher's page offers first
 constexpr int firstSheet = 1;
 constexpr int lastSheet = 9999;
 

@@ -70,9 +70,7 @@ QWidget* makeShape(const ControlRow& row) {
     if (row.kind == Kind::FilledRect && row.back.rgb) {
         shape->setFill(QColor::fromRgb(*row.back.rgb));
     }
-    if (row.line.rgb) {
-        shape->setLineColour(QColor::fromRgb(*row.line.rgb));
-    }
+    shape->setLineColour(QColor::fromRgb(row.line.rgb.value_or(layout::unsetLineColour)));
     shape->setLineWidth(row.lineWidth);
     return shape;
 }

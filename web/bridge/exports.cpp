@@ -141,8 +141,14 @@ EMSCRIPTEN_KEEPALIVE const char* cd_layout(const char* window) {
     return handOver(layout ? web::layoutJson(*layout, measure) : "null");
 }
 
-// A teacher's worksheet: kind "basic" or "standard", 1 to 40 problems, sheet number 1 to 9999, as
-// worksheet_json.h writes it; or null (and a refusal on the console) for anything else.
+// What a teacher's worksheet may ask for, as worksheet_json.h writes it.
+EMSCRIPTEN_KEEPALIVE const char* cd_worksheet_limits() {
+    return handOver(web::worksheetLimitsJson());
+}
+
+// A teacher's worksheet: kind "basic" or "standard", and a count of problems and a sheet number
+// within the limits, as worksheet_json.h writes it; or null (and a refusal on the console) for
+// anything else.
 EMSCRIPTEN_KEEPALIVE const char* cd_worksheet(const char* kind, int count, int number) {
     const std::string_view named = kind ? kind : "";
     const drill::ProblemKind problemKind = named == "basic"      ? drill::ProblemKind::Basic

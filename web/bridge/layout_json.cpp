@@ -93,12 +93,16 @@ std::string layoutJson(const layout::WindowLayout& window, const panels::TextMea
     const bool hasKeys = onStage && onStage->takesKeys;
     json.key("keys").value(hasKeys);
     json.key("title").value(window.title);
+    json.key("titleBar").beginObject();
+    json.key("height").value(session::pageTitleBar.height);
+    json.key("closeCaption").value(session::pageTitleBar.closeCaption);
+    json.key("closeSpoken").value(session::pageTitleBar.closeSpoken);
+    json.endObject();
     json.key("spoken").value(window.spoken);
     json.key("client").beginArray().value(window.client.width).value(window.client.height);
     json.endArray();
     colour(json, "background", window.background);
     font(json, window.font);
-    json.key("narrowestStretch").value(panels::narrowestStretch);
     json.key("cardSize").beginArray().value(cards::Card::width).value(cards::Card::height);
     json.endArray();
     // Every card's face, by the name of its file in cards/.
@@ -115,7 +119,10 @@ std::string layoutJson(const layout::WindowLayout& window, const panels::TextMea
         place(json, row.place);
         font(json, layout::fontOf(window, row));
         colour(json, "text", row.text);
-        colour(json, "back", row.back);
+        const bool isPanel = row.kind == layout::Kind::Panel || row.kind == layout::Kind::CardPlace;
+        colour(json, "back",
+               isPanel ? layout::Colour(row.back.rgb.value_or(layout::unsetPanelGround))
+                       : row.back);
         json.key("sunken").value(row.border == layout::Border::Sunken);
         json.key("caption").value(row.caption);
         json.key("spokenCaption").value(numbers::spokenCaption(row.caption));
@@ -126,10 +133,14 @@ std::string layoutJson(const layout::WindowLayout& window, const panels::TextMea
         }
         json.endArray();
         json.key("captionWidth").value(panels::captionWidth(row));
+        // The scale its lines are drawn at: the desktop fits its captions by the same rule.
+        json.key("captionStretch")
+            .value(panels::drawnStretch(
+                panels::captionStretch(row, layout::fontOf(window, row), measure)));
         // Where a panel prints and shows its card: inside its border.
         const layout::Rect inner = panels::innerRectOf(row);
         json.key("inner").beginArray().value(inner.width).value(inner.height).endArray();
-        colour(json, "line", row.line);
+        colour(json, "line", row.line.rgb.value_or(layout::unsetLineColour));
         json.key("lineWidth").value(row.lineWidth);
         json.key("parent");
         row.parent ? json.value(row.parent) : json.null();

@@ -86,7 +86,7 @@ std::string replyJson(const session::Reply& reply, const layout::WindowLayout* s
     json.beginObject();
     if (started) {
         json.key("stage").beginArray();
-        json.value(session::stageSize.width).value(session::stageSize.height);
+        json.value(session::stageSize().width).value(session::stageSize().height);
         json.endArray();
         json.key("title").value(started->title);
     }

@@ -49,4 +49,16 @@ std::string worksheetJson(std::string_view kind, const worksheet::Sheet& sheet) 
     return json.text();
 }
 
+std::string worksheetLimitsJson() {
+    JsonWriter json;
+    json.beginObject();
+    json.key("problems").beginArray();
+    json.value(worksheet::fewestProblems).value(worksheet::mostProblems).endArray();
+    json.key("usualProblems").value(worksheet::usualProblems);
+    json.key("sheets").beginArray();
+    json.value(worksheet::firstSheet).value(worksheet::lastSheet).endArray();
+    json.endObject();
+    return json.text();
+}
+
 } // namespace web

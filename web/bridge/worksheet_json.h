@@ -12,4 +12,8 @@ namespace web {
 // "answer"}]}.
 std::string worksheetJson(std::string_view kind, const worksheet::Sheet& sheet);
 
+// What a sheet may ask for, as the worksheet page offers it: {"problems": [fewest, most],
+// "usualProblems", "sheets": [first, last]}.
+std::string worksheetLimitsJson();
+
 } // namespace web

@@ -9,28 +9,32 @@ import { element } from './face/dom.js';
     const countField = document.getElementById('count');
     const sheetField = document.getElementById('sheet');
     let core = null;
+    let limits = null; // the core's: {problems: [fewest, most], usualProblems, sheets: [first, last]}
 
     const whole = (text, low, high) => {
         const number = Number(text);
         return Number.isInteger(number) && number >= low && number <= high ? number : null;
     };
-    const freshNumber = () => 1 + Math.floor(Math.random() * 9999);
+    const freshNumber = () => {
+        const [first, last] = limits.sheets;
+        return first + Math.floor(Math.random() * (last - first + 1));
+    };
 
     // What the address asks for; a sheet number it lacks is a fresh one.
     function fromAddress() {
         const asked = new URLSearchParams(location.search);
         return {
             kind: asked.get('kind') in KINDS ? asked.get('kind') : 'standard',
-            count: whole(asked.get('count'), 1, 40) ?? 20,
-            sheet: whole(asked.get('sheet'), 1, 9999) ?? freshNumber(),
+            count: whole(asked.get('count'), ...limits.problems) ?? limits.usualProblems,
+            sheet: whole(asked.get('sheet'), ...limits.sheets) ?? freshNumber(),
         };
     }
 
     function fromForm() {
         return {
             kind: form.elements.kind.value,
-            count: whole(countField.value, 1, 40),
-            sheet: whole(sheetField.value, 1, 9999),
+            count: whole(countField.value, ...limits.problems),
+            sheet: whole(sheetField.value, ...limits.sheets),
         };
     }
 
@@ -113,7 +117,9 @@ import { element } from './face/dom.js';
         const refused = document.getElementById('refused');
         const sheet = choice.count && choice.sheet ? core.worksheet(choice.kind, choice.count, choice.sheet) : null;
         if (!sheet) {
-            refused.textContent = '問題の数は 1〜40、プリント番号は 1〜9999 の整数で入れてください。';
+            const [fewest, most] = limits.problems;
+            const [first, last] = limits.sheets;
+            refused.textContent = `問題の数は ${fewest}〜${most}、プリント番号は ${first}〜${last} の整数で入れてください。`;
             return;
         }
         refused.textContent = '';
@@ -124,9 +130,17 @@ import { element } from './face/dom.js';
         document.title = `ミトラン 問題プリント ${KINDS[choice.kind]} ${choice.sheet}`;
     }
 
+    // Each field takes what the core allows, and its label says so.
+    function offerLimits() {
+        const offer = (field, what, [low, high]) => {
+            Object.assign(field, { min: String(low), max: String(high) });
+            form.querySelector(`label[for="${field.id}"]`).textContent = `${what}（${low}〜${high}）`;
+        };
+        offer(countField, '問題の数', limits.problems);
+        offer(sheetField, 'プリント番号', limits.sheets);
+    }
+
     async function main() {
-        const choice = fromAddress();
-        showInForm(choice);
         try {
             core = (await createCardDrill({ face: {} })).cardDrill;
         } catch {
@@ -134,6 +148,10 @@ import { element } from './face/dom.js';
                 '問題を作れませんでした。ページを読み込み直してください。';
             return;
         }
+        limits = core.worksheetLimits();
+        offerLimits();
+        const choice = fromAddress();
+        showInForm(choice);
         show(choice);
         form.addEventListener('input', () => show(fromForm()));
         document.getElementById('fresh').addEventListener('click', () => {

@@ -157,5 +157,22 @@ test('an address out of range offers a sheet within it', async () => {
     const sheet = Number(await page.locator('#sheet').evaluate((field) => field.value));
     assert.ok(sheet >= 1 && sheet <= 9999, String(sheet));
     assert.equal((await heardProblems(page)).length, 20);
+    // Each field says its range, keeps to it by its arrows, and a number past it is refused.
+    assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('label[for]')].map((label) => label.textContent)),
+        ['問題の数（1〜40）', 'プリント番号（1〜9999）']);
+    const typeCount = async (text) => {
+        await page.locator('#count').evaluate((field) => field.focus());
+        await page.keyboard.press('End');
+        for (let k = 0; k < 4; k += 1) {
+            await page.keyboard.press('Backspace');
+        }
+        await page.keyboard.type(text);
+    };
+    await typeCount('40');
+    await page.keyboard.press('ArrowUp');
+    assert.equal(await page.locator('#count').evaluate((field) => field.value), '40');
+    await typeCount('41');
+    assert.equal(await page.locator('#refused').textContent(),
+        '問題の数は 1〜40、プリント番号は 1〜9999 の整数で入れてください。');
     await context.close();
 });

@@ -46,7 +46,7 @@ function label(row) {
 // that reads the page (empty at first), and `spoken` for screen readers.
 function panel(row, spoken) {
     const attrs = { 'data-lines': '[]', 'data-card': '' };
-    return node('div', `control panel${row.sunken ? ' sunken' : ''}`, { attrs, style: { background: row.back || '#FFFFFF' } }, [
+    return node('div', `control panel${row.sunken ? ' sunken' : ''}`, { attrs, style: { background: row.back } }, [
         node('div', 'inner', {}, [node('canvas', null, { attrs: { 'aria-hidden': 'true' } })]),
         node('span', 'spoken', { text: spoken }),
     ]);
@@ -58,7 +58,7 @@ function shape(row) {
         style.background = row.back;
     }
     if (row.lineWidth > 0) {
-        style.border = `${row.lineWidth}px solid ${row.line || '#000000'}`;
+        style.border = `${row.lineWidth}px solid ${row.line}`;
     }
     return node('div', 'control shape', { attrs: { 'aria-hidden': 'true' }, style });
 }
@@ -100,47 +100,38 @@ function client(layout, modal) {
 
 // The window's tree: its frame (role and name for screen readers), the title bar with its close
 // box, the client area with every control at its place, and the region that tells screen readers
-// what the core says. `spoken` gives each panel's words at first (by name); `stretches` each
-// caption's horizontal scale where it is known (by name).
-export function windowTree(layout, modal, { spoken = new Map(), stretches = new Map() } = {}) {
+// what the core says. `spoken` gives each panel's words at first (by name). Each caption is drawn
+// at the horizontal scale the core fitted it to.
+export function windowTree(layout, modal, { spoken = new Map() } = {}) {
     const frameAttrs = { role: modal ? 'dialog' : 'main', 'aria-label': layout.spoken || layout.title };
     if (modal) {
         frameAttrs['aria-modal'] = 'true';
     }
     const area = client(layout, modal);
+    const { titleBar } = layout;
+    const barHeight = `${titleBar.height}px`;
     const byName = new Map();
     for (const row of layout.controls) {
         const made = control(row, spoken);
         made.id = row.name;
         Object.assign(made.style, placed(row.place), fontOf(row.font));
-        if (stretches.has(row.name) && made.children[0]?.className === 'caption') {
-            made.children[0].style.transform = stretches.get(row.name);
+        if ((row.kind === 'button' || row.kind === 'label') && row.captionStretch !== 1) {
+            made.children[0].style.transform = `scaleX(${row.captionStretch})`;
         }
         (row.parent ? byName.get(row.parent) : area).children.push(made);
         byName.set(row.name, made);
     }
     return node('div', 'frame', { attrs: frameAttrs }, [
-        node('div', 'titlebar', {}, [
+        node('div', 'titlebar', { style: { height: barHeight } }, [
             node('span', 'title', { attrs: { 'aria-hidden': 'true' }, text: layout.title }),
-            node('button', 'close', { attrs: { type: 'button', 'aria-label': '閉じる' }, text: '×' }),
+            node('button', 'close', {
+                attrs: { type: 'button', 'aria-label': titleBar.closeSpoken },
+                style: { height: barHeight },
+                text: titleBar.closeCaption,
+            }),
         ]),
         area,
         // One live region, with no role of its own that a reader would name while it is empty.
         node('div', 'spoken told', { attrs: { 'aria-live': 'polite', 'aria-atomic': 'true' } }),
     ]);
-}
-
-// The horizontal scale that fits a caption whose widest line is `widest` pixels into `width`, as
-// the page fits it (see windows.js): 1, or the largest hundredth that fits, no less than
-// `narrowest`.
-export function captionStretch(widest, width, narrowest) {
-    if (widest <= width + 0.5) {
-        return 1;
-    }
-    for (let stretch = 0.99; stretch >= narrowest; stretch -= 0.01) {
-        if (widest * stretch <= width + 0.5) {
-            return Number(stretch.toFixed(2));
-        }
-    }
-    return narrowest;
 }

@@ -1,7 +1,7 @@
 // The windows in the page: each built from its layout table, in a shadow root of its own, with
 // its captions fitted as the desktop fits them.
 import { element } from './dom.js';
-import { captionStretch, windowTree } from './window_markup.js';
+import { windowTree } from './window_markup.js';
 
 // Every open window by name, the bottom one first: { host, root, layout, byName, panels, told,
 // timer, modal }.
@@ -133,7 +133,6 @@ export function buildWindow(layout, { x, y, modal }, handlers) {
     const standing = windows.get(layout.name);
     if (standing && !standing.layout) {
         adopt(standing, layout);
-        fitCaptions(standing);
         return standing;
     }
     const host = element('div', 'window', document.getElementById('stage'));
@@ -156,13 +155,12 @@ export function buildWindow(layout, { x, y, modal }, handlers) {
     return win;
 }
 
-// Settles once the window's style sheet is in force, and shows it with its captions fitted: at
-// once where the window shares the parsed sheet; where it links its own, when that has come.
+// Settles once the window's style sheet is in force, and shows it: at once where the window shares
+// the parsed sheet; where it links its own, when that has come.
 function styled(win) {
     const link = win.root.querySelector('link');
     const show = () => {
         win.host.style.visibility = '';
-        fitCaptions(win);
     };
     if (!link || link.sheet) {
         show();
@@ -181,19 +179,3 @@ export function whenStyled(win, then) {
     }
 }
 
-// Condenses the caption, in the lines the core broke it into, just enough that its widest line
-// fits its box, as the desktop does, and no narrower than the core allows: an engine that
-// measures a line wider than the box condenses it, it never breaks it elsewhere.
-function fitCaption(caption, width, narrowest) {
-    const stretch = captionStretch(caption.offsetWidth, width, narrowest);
-    caption.style.transform = stretch === 1 ? 'none' : `scaleX(${stretch})`;
-}
-
-function fitCaptions(win) {
-    for (const row of win.layout.controls) {
-        if (row.kind === 'button' || row.kind === 'label') {
-            const caption = win.byName.get(row.name).querySelector('.caption');
-            fitCaption(caption, row.captionWidth, win.layout.narrowestStretch);
-        }
-    }
-}
