@@ -1,6 +1,6 @@
 // The time of each drill handler, including the repaint it causes, under the offscreen platform;
 // and opening and closing the drill window.
-#include "core/rules/random_draw.h"
+#include "core/chance/random_draw.h"
 #include "desktop/kit/layout_table.h"
 #include "testing/desktop_run.h"
 #include "testing/drive.h"

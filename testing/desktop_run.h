@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/chance/random_draw.h"
 #include "core/drill/drill.h"
 #include "core/drill/drill_values.h"
-#include "core/rules/random_draw.h"
 #include "desktop/kit/layout_table.h"
 #include "desktop/windows/desktop_face.h"
 #include "desktop/windows/drill_window.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rules/random_draw.h"
+#include "core/chance/random_draw.h"
 
 #include <deque>
 #include <gtest/gtest.h>

@@ -2,8 +2,9 @@
 
 #include "core/drill/drill_buttons.h"
 #include "core/drill/drill_layout.h"
+#include "core/drill/keyboard.h"
+#include "core/numbers/number_text.h"
 #include "core/panels/colours.h"
-#include "core/rules/number_text.h"
 
 namespace drill {
 
@@ -27,7 +28,7 @@ Drill::Drill(outside::RandomSource& random, outside::TimeOfDay& timeOfDay,
     buttons_.on(buttons::basicStart, [this] { start(ProblemKind::Basic); });
     buttons_.on(buttons::standardStart, [this] { start(ProblemKind::Standard); });
     buttons_.on(buttons::nextProblem, [this] { nextProblem(); });
-    buttons_.on(buttons::end, [] { return host::Request::EndProgram; });
+    buttons_.on(buttons::end, [] { return host::endProgram; });
     for (const KeypadKey& key : keypad) {
         buttons_.on(key.name, [this, &key] { kotaehyoji(key.appends); });
     }
@@ -131,6 +132,10 @@ void Drill::hint() {
         panel_.hintCells[k - 1]->printSigned(values_.kou[k]);
     }
     panel_.hintCaption.printLine("赤字、黒字を集めて合わせる");
+}
+
+host::KeyOutcome Drill::key(const host::KeyPress& key) {
+    return outcomeOf(key);
 }
 
 void Drill::tick() {

@@ -6,8 +6,8 @@
 #include "core/drill/problem_generator.h"
 #include "core/host/buttons.h"
 #include "core/host/window.h"
+#include "core/outside/outside_world.h"
 #include "core/panels/panel_set.h"
-#include "core/rules/outside_world.h"
 
 #include <array>
 #include <string>
@@ -27,6 +27,7 @@ class Drill final : public host::Window {
     host::Request press(std::string_view button) override { return buttons_.press(button); }
     // Timer1, every 1000 ms: shows the time since the run was started.
     void tick() override;
+    host::KeyOutcome key(const host::KeyPress& key) override;
     static constexpr int clockIntervalMs = 1000;
 
     const panels::PanelSet& panels() const override { return panels_; }

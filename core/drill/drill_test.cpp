@@ -351,7 +351,7 @@ TEST(DrillCounts, StopAtTheLargestSixteenBitValue) {
 }
 
 TEST_F(DrillTest, EndButtonEndsTheWholeProgramNotJustTheWindow) {
-    EXPECT_EQ(drill.press("Command3"), host::Request::EndProgram);
+    EXPECT_EQ(drill.press("Command3"), host::endProgram);
 }
 
 // Every change a face must draw or a screen reader must hear reaches the panel's observer; the

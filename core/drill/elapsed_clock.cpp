@@ -1,6 +1,6 @@
 #include "core/drill/elapsed_clock.h"
 
-#include "core/rules/number_text.h"
+#include "core/numbers/number_text.h"
 
 #include <algorithm>
 #include <cmath>

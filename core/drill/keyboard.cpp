@@ -2,12 +2,12 @@
 
 #include "core/drill/drill_buttons.h"
 #include "core/drill/drill_layout.h"
-#include "core/rules/spoken_reading.h"
+#include "core/numbers/spoken_reading.h"
 
 namespace drill {
 
-KeyOutcome outcomeOf(const KeyPress& key) {
-    using Named = KeyPress::Named;
+host::KeyOutcome outcomeOf(const host::KeyPress& key) {
+    using Named = host::KeyPress::Named;
     if (key.withCommand) {
         return {};
     }
@@ -37,35 +37,6 @@ KeyOutcome outcomeOf(const KeyPress& key) {
     }
     // The on-screen keys cannot repeat, so a key held down acts once.
     return {.button = key.autoRepeat ? nullptr : button, .taken = true};
-}
-
-namespace {
-// The same key, whatever the press or release says of it.
-std::string keyOf(const KeyPress& key) {
-    if (key.code != 0) {
-        return "@" + std::to_string(key.code);
-    }
-    return key.named == KeyPress::Named::Other ? key.text
-                                               : "#" + std::to_string(static_cast<int>(key.named));
-}
-} // namespace
-
-KeyOutcome HeldKeys::press(KeyPress key) {
-    const std::string which = keyOf(key);
-    const bool stillDown = !down_.insert(which).second;
-    const bool releasedThisMoment = key.time != 0 && which == lastReleased_ &&
-                                    key.time >= releasedAt_ &&
-                                    key.time - releasedAt_ <= sameMomentMs;
-    if (stillDown || releasedThisMoment) {
-        key.autoRepeat = true;
-    }
-    return outcomeOf(key);
-}
-
-void HeldKeys::release(const KeyPress& key) {
-    lastReleased_ = keyOf(key);
-    releasedAt_ = key.time;
-    down_.erase(lastReleased_);
 }
 
 std::string keyboardHint(std::string_view button) {

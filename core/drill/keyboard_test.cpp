@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 #include <string>
 
-using drill::KeyPress;
+using host::KeyPress;
 using Named = KeyPress::Named;
 
 namespace {
 
 std::string buttonFor(const KeyPress& key) {
-    const drill::KeyOutcome outcome = drill::outcomeOf(key);
+    const host::KeyOutcome outcome = drill::outcomeOf(key);
     return outcome.button ? outcome.button : "";
 }
 
@@ -62,106 +62,6 @@ TEST(DrillKeyboard, OtherKeysShortcutsAndHeldKeysPressNothing) {
     EXPECT_TRUE(drill::outcomeOf({.named = Named::Escape}).taken);
     EXPECT_FALSE(drill::outcomeOf({.text = "a"}).taken);
     EXPECT_FALSE(drill::outcomeOf({.text = "3", .withCommand = true}).taken);
-}
-
-// Held down under X11, a key may come back as a release and a press at the same moment, with no
-// repeat flag: that press is a repeat. Timed by the program's own clock where the window system's
-// time is lost, the two are a few milliseconds apart. A new press by a hand comes later. A release
-// is the key's, whatever it types: most people let Shift go a moment before the key it shifted, and
-// the release then types the unshifted character. (Key codes as X numbers them: 21 is the "=" key
-// of a US keyboard, 47 the ";" key of a Japanese one, 10 the "1" key of a French one.)
-TEST(DrillKeyboard, AKeyLetGoActsAgainUnlessPressedAtTheSameMoment) {
-    const struct {
-        const char* what;
-        KeyPress first; // pressed, then let go at the release's time
-        KeyPress release;
-        KeyPress press;
-        const char* button;
-    } cases[] = {
-        {"repeated at the moment of release",
-         {.named = Named::Return, .time = 4000},
-         {.named = Named::Return, .time = 5000},
-         {.named = Named::Return, .time = 5000},
-         ""},
-        {"repeated, timed a few milliseconds after the release",
-         {.named = Named::Return, .time = 4000},
-         {.named = Named::Return, .time = 5000},
-         {.named = Named::Return, .time = 5004},
-         ""},
-        {"pressed again by a fast hand",
-         {.named = Named::Return, .time = 4000},
-         {.named = Named::Return, .time = 5000},
-         {.named = Named::Return, .time = 5030},
-         "Command4"},
-        {"pressed again later",
-         {.named = Named::Return, .time = 4000},
-         {.named = Named::Return, .time = 5000},
-         {.named = Named::Return, .time = 5090},
-         "Command4"},
-        {"another key at the same moment",
-         {.text = "3", .time = 4000},
-         {.text = "3", .time = 5000},
-         {.named = Named::Return, .time = 5000},
-         "Command4"},
-        {"a digit held down",
-         {.text = "3", .time = 6000},
-         {.text = "3", .time = 7000},
-         {.text = "3", .time = 7000},
-         ""},
-        {"no time known",
-         {.named = Named::Return},
-         {.named = Named::Return},
-         {.named = Named::Return},
-         "Command4"},
-        {"+ on a US keyboard, Shift let go first: the release types =",
-         {.text = "+", .code = 21, .time = 4000},
-         {.text = "=", .code = 21, .time = 4100},
-         {.text = "+", .code = 21, .time = 4300},
-         "Command5"},
-        {"+ on a Japanese keyboard, Shift let go first: the release types ;",
-         {.text = "+", .code = 47, .time = 4000},
-         {.text = ";", .code = 47, .time = 4100},
-         {.text = "+", .code = 47, .time = 4300},
-         "Command5"},
-        {"1 on a French keyboard, Shift let go first: the release types &",
-         {.text = "1", .code = 10, .time = 4000},
-         {.text = "&", .code = 10, .time = 4100},
-         {.text = "1", .code = 10, .time = 4300},
-         "Command7"},
-        {"+ held down, its release typing =",
-         {.text = "+", .code = 21, .time = 4000},
-         {.text = "=", .code = 21, .time = 5000},
-         {.text = "+", .code = 21, .time = 5000},
-         ""},
-    };
-    for (const auto& c : cases) {
-        drill::HeldKeys keys;
-        EXPECT_NE(keys.press(c.first).button, nullptr) << c.what; // the first press acts
-        keys.release(c.release);
-        const drill::KeyOutcome outcome = keys.press(c.press);
-        EXPECT_EQ(outcome.button ? outcome.button : "", std::string(c.button)) << c.what;
-        EXPECT_TRUE(outcome.taken) << c.what;
-    }
-}
-
-TEST(DrillKeyboard, APressOfAKeyNeverLetGoIsTheKeyHeldDown) {
-    const KeyPress three{.text = "3", .time = 100};
-    drill::HeldKeys keys;
-    EXPECT_EQ(keys.press(three).button, std::string("Command9"));
-    EXPECT_EQ(keys.press({.text = "3", .time = 140}).button, nullptr); // still down
-    EXPECT_EQ(keys.press({.text = "4", .time = 150}).button, std::string("Command10"));
-    keys.release({.text = "3", .time = 200});
-    EXPECT_EQ(keys.press({.text = "3", .time = 300}).button, std::string("Command9"));
-    keys.forget(); // the window lost the keyboard while 3 and 4 were down
-    EXPECT_EQ(keys.press({.text = "4", .time = 400}).button, std::string("Command10"));
-}
-
-TEST(DrillKeyboard, TwoKeysThatTypeTheSameAreTwoKeys) {
-    // The main row's "+" (Shift with the "=" key, 21) held, and the number pad's (86) pressed.
-    drill::HeldKeys keys;
-    EXPECT_EQ(keys.press({.text = "+", .code = 21, .time = 100}).button, std::string("Command5"));
-    EXPECT_EQ(keys.press({.text = "+", .code = 86, .time = 200}).button, std::string("Command5"));
-    EXPECT_EQ(keys.press({.text = "+", .code = 86, .time = 240}).button, nullptr); // 86 held
 }
 
 TEST(DrillKeyboard, ButtonsWithAKeyNameItInTheirHint) {

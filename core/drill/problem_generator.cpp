@@ -1,6 +1,6 @@
 #include "core/drill/problem_generator.h"
 
-#include "core/rules/number_text.h"
+#include "core/numbers/number_text.h"
 
 namespace drill {
 

@@ -11,7 +11,7 @@ ExplanationPage::ExplanationPage(const panels::TextMeasure& measure)
     for (const Example& example : examples) {
         buttons_.on(example.button, [this, &example] { showExample(example); });
     }
-    buttons_.on("Command9" /* back to the menu */, [] { return host::Request::CloseWindow; });
+    buttons_.on("Command9" /* back to the menu */, [] { return host::closeWindow; });
 }
 
 void ExplanationPage::showExample(const Example& example) {

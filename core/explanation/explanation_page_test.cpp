@@ -60,7 +60,7 @@ TEST_F(ExplanationPageTest, OpensBlank) {
 
 TEST_F(ExplanationPageTest, EachExampleShowsItsTextsAndCardsAndReplacesThePrevious) {
     for (const auto& example : expected) {
-        EXPECT_EQ(page.press(example.button), host::Request::None) << example.button;
+        EXPECT_EQ(page.press(example.button), host::noRequest) << example.button;
         EXPECT_EQ(panel("Picture1").texts(), Lines{example.expression}) << example.button;
         EXPECT_EQ(panel("Picture2").texts(), example.lines) << example.button;
         EXPECT_EQ(panel("Picture3").texts(), Lines{example.rewritten}) << example.button;
@@ -91,5 +91,5 @@ TEST_F(ExplanationPageTest, TheExampleIsHeardWithItsCards) {
 }
 
 TEST_F(ExplanationPageTest, BackButtonClosesThePage) {
-    EXPECT_EQ(page.press("Command9"), host::Request::CloseWindow);
+    EXPECT_EQ(page.press("Command9"), host::closeWindow);
 }

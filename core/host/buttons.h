@@ -20,7 +20,7 @@ class Buttons {
         } else {
             handlers_.emplace_back(name, [handler = std::move(handler)] {
                 handler();
-                return Request::None;
+                return noRequest;
             });
         }
     }
@@ -31,7 +31,7 @@ class Buttons {
                 return handler();
             }
         }
-        return Request::None;
+        return noRequest;
     }
 
   private:

@@ -1,15 +1,35 @@
 #pragma once
 
+#include <ostream>
+#include <string_view>
+
 // What a window's button asks beyond the window itself; the session acts on it once the button's
 // handler has returned.
 namespace host {
 
-enum class Request {
-    None,
-    OpenExplanation, // the explanation page over this window
-    OpenDrill,       // the drill over this window
-    CloseWindow,     // this window, discarding it and all it holds
-    EndProgram,      // the whole program, from any window
+struct Request {
+    enum class Kind {
+        None,
+        Open,        // another window over this one
+        CloseWindow, // this window, discarding it and all it holds
+        EndProgram,  // the whole program, from any window
+    };
+    Kind kind = Kind::None;
+    std::string_view window{}; // Open: the window to open, by its layout's name
+
+    friend constexpr bool operator==(const Request&, const Request&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Request& request) {
+        constexpr const char* kinds[] = {"none", "open", "close this window", "end the program"};
+        out << kinds[static_cast<int>(request.kind)];
+        return request.kind == Kind::Open ? out << " " << request.window : out;
+    }
 };
+
+inline constexpr Request noRequest{};
+inline constexpr Request closeWindow{Request::Kind::CloseWindow};
+inline constexpr Request endProgram{Request::Kind::EndProgram};
+constexpr Request openWindow(std::string_view window) {
+    return {Request::Kind::Open, window};
+}
 
 } // namespace host

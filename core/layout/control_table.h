@@ -77,7 +77,7 @@ struct ControlRow {
     const char* parent = nullptr; // the group box that holds it; nullptr: the window
     bool wordWrap = false;
     const char* spoken = ""; // panels: what a screen reader calls it, before what it shows
-    bool announced = false;  // panels: a change is told to screen readers wherever the focus is
+    bool announced = false; // panels: a change is announced to screen readers wherever the focus is
     bool expression = false; // panels: shows a chain of terms, read with its operations
     // labels: the panel it names; screen readers hear it once, in that panel's name
     const char* captionOf = nullptr;

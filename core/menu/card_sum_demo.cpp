@@ -1,8 +1,8 @@
 #include "core/menu/card_sum_demo.h"
 
 #include "core/cards/card.h"
-#include "core/rules/number_text.h"
-#include "core/rules/random_draw.h"
+#include "core/chance/random_draw.h"
+#include "core/numbers/number_text.h"
 
 namespace menu {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/outside/outside_world.h"
 #include "core/panels/panel.h"
-#include "core/rules/outside_world.h"
 
 #include <array>
 

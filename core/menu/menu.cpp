@@ -1,5 +1,7 @@
 #include "core/menu/menu.h"
 
+#include "core/drill/drill_layout.h"
+#include "core/explanation/explanation_layout.h"
 #include "core/menu/menu_layout.h"
 
 namespace menu {
@@ -21,11 +23,11 @@ CardSumDemo::NumberCells numberCells(panels::PanelSet& set) {
 Menu::Menu(outside::RandomSource& random, const panels::TextMeasure& measure)
     : panels_(menuWindow, measure), demo_(random, cardPlaces(panels_), numberCells(panels_)) {
     panels::Panel::readTogether(numberCells(panels_)); // "-5 + 0 + 4 ＝ -1" as one
-    using host::Request;
     buttons_.on("Command1" /* open the explanation page */,
-                [] { return Request::OpenExplanation; });
-    buttons_.on("Command2" /* open the drill */, [] { return Request::OpenDrill; });
-    buttons_.on("Command3" /* end the program */, [] { return Request::EndProgram; });
+                [] { return host::openWindow(explanation::explanationWindow.name); });
+    buttons_.on("Command2" /* open the drill */,
+                [] { return host::openWindow(drill::drillWindow.name); });
+    buttons_.on("Command3" /* end the program */, [] { return host::endProgram; });
 }
 
 } // namespace menu

@@ -3,8 +3,8 @@
 #include "core/host/buttons.h"
 #include "core/host/window.h"
 #include "core/menu/card_sum_demo.h"
+#include "core/outside/outside_world.h"
 #include "core/panels/panel_set.h"
-#include "core/rules/outside_world.h"
 
 #include <string_view>
 

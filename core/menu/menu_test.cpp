@@ -14,9 +14,9 @@ TEST(Menu, ButtonsOpenTheExplanationAndTheDrillAndEndTheProgram) {
         const char* button; // as the learner reads it
         Request asked;
     } cases[] = {
-        {"Command1", Request::OpenExplanation}, // 考え方の説明を見る
-        {"Command2", Request::OpenDrill},       // 練習問題をする
-        {"Command3", Request::EndProgram},      // 終了する
+        {"Command1", host::openWindow("説明ページ")}, // 考え方の説明を見る
+        {"Command2", host::openWindow("Form1")},      // 練習問題をする
+        {"Command3", host::endProgram},               // 終了する
     };
     for (const auto& c : cases) {
         ScriptedDraws draws;

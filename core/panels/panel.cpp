@@ -1,8 +1,8 @@
 #include "core/panels/panel.h"
 
+#include "core/numbers/number_text.h"
+#include "core/numbers/spoken_reading.h"
 #include "core/panels/colours.h"
-#include "core/rules/number_text.h"
-#include "core/rules/spoken_reading.h"
 
 namespace panels {
 

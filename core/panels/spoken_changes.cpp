@@ -10,12 +10,12 @@ SpokenChanges::SpokenChanges(const PanelSet& set) {
     }
 }
 
-std::string SpokenChanges::told() const {
+std::string SpokenChanges::announcement() const {
     // Joined by a blank: a "、" would be read aloud by its name.
-    auto join = [](std::string& told, const std::string& part) {
-        told += (told.empty() ? "" : " ") + part;
+    auto join = [](std::string& announcement, const std::string& part) {
+        announcement += (announcement.empty() ? "" : " ") + part;
     };
-    std::string told;
+    std::string announcement;
     std::string emptied;
     for (const Heard& heard : heard_) {
         if (heard.panel->spokenRevision() == heard.revision) {
@@ -27,13 +27,13 @@ std::string SpokenChanges::told() const {
             }
             continue;
         }
-        join(told, heard.panel->spokenText());
+        join(announcement, heard.panel->spokenText());
     }
-    // An input that only cleared panels is told too: the pupil learns what was cleared.
-    if (told.empty() && !emptied.empty()) {
+    // An input that only cleared panels is announcement too: the pupil learns what was cleared.
+    if (announcement.empty() && !emptied.empty()) {
         return emptied + " 消去";
     }
-    return told;
+    return announcement;
 }
 
 } // namespace panels

@@ -7,9 +7,9 @@
 
 namespace panels {
 
-// What a screen reader is told after one input, wherever its focus is: each panel marked to be
+// What a screen reader is announced after one input, wherever its focus is: each panel marked to be
 // announced that the input printed on, as the panel reads, in table order, in one announcement.
-// A verdict printed again is told again. Panels that an input only emptied are named, then
+// A verdict printed again is announced again. Panels that an input only emptied are named, then
 // "消去" (cleared); beside other news they are not: nothing shows there.
 class SpokenChanges {
   public:
@@ -17,7 +17,7 @@ class SpokenChanges {
     explicit SpokenChanges(const PanelSet& set);
 
     // The announcement of what changed since; empty where nothing did.
-    std::string told() const;
+    std::string announcement() const;
 
   private:
     struct Heard {

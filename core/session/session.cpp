@@ -1,7 +1,5 @@
 #include "core/session/session.h"
 
-#include "core/drill/drill_layout.h"
-#include "core/explanation/explanation_layout.h"
 #include "core/panels/spoken_changes.h"
 #include "core/session/stage.h"
 
@@ -73,7 +71,7 @@ struct Session::Run {
     const panels::TextMeasure& measure;
     std::vector<std::unique_ptr<OpenWindow>> windows; // the menu first, the top one last
     Changed changed;
-    drill::HeldKeys held;
+    host::HeldKeys held;
     bool ended = false;
 
     OpenWindow* find(std::string_view name) const {
@@ -117,12 +115,12 @@ struct Session::Run {
     }
 
     // How an input came: the button it pressed, if any; whether a key of the keyboard pressed it;
-    // whether what it changes is told to screen readers (a click or a key is; a tick is seen).
+    // whether what it changes is announced to screen readers (a click or a key is; a tick is seen).
     struct Input {
         std::string button{};
         Device by = Device::Pointer;
         bool pressedByKey = false;
-        bool told = true;
+        bool announced = true;
     };
 
     // Runs one input's handler in the window, then acts on what it changed and asked, in the
@@ -132,16 +130,16 @@ struct Session::Run {
         using host::Request;
         changed.clear();
         std::optional<panels::SpokenChanges> spoken;
-        if (input.told) {
+        if (input.announced) {
             spoken.emplace(window.panels());
         }
         const WindowLayout& layout = window.layout(); // the window itself may close
         const Request request = handler();
-        const std::string told = spoken ? spoken->told() : std::string();
+        const std::string announcement = spoken ? spoken->announcement() : std::string();
         const Changed done = std::move(changed);
         changed.clear();
         const Device by = input.by;
-        if (request == Request::EndProgram) {
+        if (request.kind == Request::Kind::EndProgram) {
             reply.effects.push_back(effects::End{});
             while (!windows.empty()) {
                 closeTop(reply);
@@ -151,7 +149,7 @@ struct Session::Run {
         }
         std::optional<effects::Focus> focus;
         bool stands = true;
-        if (request == Request::CloseWindow && top() == &window) {
+        if (request.kind == Request::Kind::CloseWindow && top() == &window) {
             std::string opener = top()->opener;
             closeTop(reply);
             stands = false;
@@ -164,13 +162,12 @@ struct Session::Run {
                 reply.effects.push_back(effects::Draw{changedIn, panel});
             }
         }
-        if (stands && !told.empty()) {
-            reply.effects.push_back(effects::Announce{&layout, told});
+        if (stands && !announcement.empty()) {
+            reply.effects.push_back(effects::Announce{&layout, announcement});
         }
-        if (request == Request::OpenDrill || request == Request::OpenExplanation) {
-            const WindowLayout& opened =
-                request == Request::OpenDrill ? drill::drillWindow : explanation::explanationWindow;
-            open(*placeOf(opened.name), input.button, reply);
+        if (const WindowPlace* opened =
+                request.kind == Request::Kind::Open ? placeOf(request.window) : nullptr) {
+            open(*opened, input.button, reply);
             focus = focusOn(*top(), {}, by);
         }
         if (input.pressedByKey && stands) {
@@ -224,20 +221,19 @@ Reply Session::closeBox(std::string_view window, Device by) {
     if (!taking) {
         return {};
     }
-    const host::Request request =
-        taking->place.closeBoxEnds ? host::Request::EndProgram : host::Request::CloseWindow;
-    return run_->handle(*taking, [&] { return request; }, {.by = by, .told = false});
+    const host::Request request = taking->place.closeBoxEnds ? host::endProgram : host::closeWindow;
+    return run_->handle(*taking, [&] { return request; }, {.by = by, .announced = false});
 }
 
-Reply Session::keyDown(const drill::KeyPress& key) {
+Reply Session::keyDown(const host::KeyPress& pressed) {
     if (!run_ || run_->ended || !run_->top()) {
         return {};
     }
     OpenWindow& top = *run_->top();
     // Every key is held until let go, whichever window it went down in: a Return held on the
     // menu's button that opens the drill does not check an answer there.
-    const drill::KeyOutcome outcome = run_->held.press(key);
-    if (top.place.escapeCloses && key.named == drill::KeyPress::Named::Escape && !key.withCommand) {
+    const host::KeyPress key = run_->held.press(pressed);
+    if (top.place.escapeCloses && key.named == host::KeyPress::Named::Escape && !key.withCommand) {
         Reply reply = closeBox(top.layout().name, Device::Keyboard);
         reply.keyTaken = true;
         return reply;
@@ -245,6 +241,7 @@ Reply Session::keyDown(const drill::KeyPress& key) {
     if (!top.place.takesKeys) {
         return {};
     }
+    const host::KeyOutcome outcome = top.window->key(key);
     Reply reply;
     reply.keyTaken = outcome.taken;
     if (!outcome.button) {
@@ -255,7 +252,7 @@ Reply Session::keyDown(const drill::KeyPress& key) {
         {.button = outcome.button, .by = Device::Keyboard, .pressedByKey = true}, std::move(reply));
 }
 
-Reply Session::keyUp(const drill::KeyPress& key) {
+Reply Session::keyUp(const host::KeyPress& key) {
     if (run_) {
         run_->held.release(key);
     }
@@ -270,9 +267,9 @@ Reply Session::tick(std::string_view window) {
     return run_->handle(*ticking,
                         [&] {
                             ticking->window->tick();
-                            return host::Request::None;
+                            return host::noRequest;
                         },
-                        {.told = false});
+                        {.announced = false});
 }
 
 Reply Session::focusLost() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/drill/keyboard.h"
+#include "core/host/keys.h"
 #include "core/host/window.h"
+#include "core/outside/outside_world.h"
 #include "core/panels/panel_set.h"
-#include "core/rules/outside_world.h"
 #include "core/session/effect.h"
 
 #include <memory>
@@ -30,8 +30,8 @@ class Session {
     // The window's close box.
     Reply closeBox(std::string_view window, Device by);
     // A key pressed and let go in the window on top.
-    Reply keyDown(const drill::KeyPress& key);
-    Reply keyUp(const drill::KeyPress& key);
+    Reply keyDown(const host::KeyPress& key);
+    Reply keyUp(const host::KeyPress& key);
     // The window's timer.
     Reply tick(std::string_view window);
     // The program's windows lost the keyboard: keys let go elsewhere are up.

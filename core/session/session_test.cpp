@@ -1,5 +1,5 @@
+#include "core/chance/random_draw.h"
 #include "core/drill/drill_layout.h"
-#include "core/rules/random_draw.h"
 #include "core/session/session.h"
 #include "core/session/stage.h"
 #include "testing/fixed_measure.h"
@@ -54,10 +54,10 @@ std::string buttonShowing(const std::string& caption) {
     return {};
 }
 
-drill::KeyPress typed(const char* text, unsigned code) {
+host::KeyPress typed(const char* text, unsigned code) {
     return {.text = text, .code = code};
 }
-drill::KeyPress named(drill::KeyPress::Named name, unsigned code) {
+host::KeyPress named(host::KeyPress::Named name, unsigned code) {
     return {.named = name, .code = code};
 }
 
@@ -119,7 +119,7 @@ TEST_F(SessionTest, AClosedWindowGivesTheFocusBackToTheButtonThatOpenedIt) {
          {"close 説明ページ", "focus 初期メニュー Command1 marked"}},
         {"Command1",
          page,
-         [](auto& s) { return s.keyDown(named(drill::KeyPress::Named::Escape, 9)); },
+         [](auto& s) { return s.keyDown(named(host::KeyPress::Named::Escape, 9)); },
          {"close 説明ページ", "focus 初期メニュー Command1 marked"}},
     };
     for (const auto& c : cases) {
@@ -214,7 +214,7 @@ TEST_F(SessionTest, AKeyPressesItsButtonAndShowsItPressed) {
     EXPECT_EQ(said(reply), (Lines{"draw Form1: Picture4", "announce Form1 解答欄 3",
                                   "show pressed Form1 " + three + " 150"}));
     // Backspace: CLS（訂正）
-    EXPECT_EQ(said(run.keyDown(named(drill::KeyPress::Named::Backspace, 22))),
+    EXPECT_EQ(said(run.keyDown(named(host::KeyPress::Named::Backspace, 22))),
               (Lines{"draw Form1: Picture4", "announce Form1 解答欄 消去",
                      "show pressed Form1 " + buttonShowing("CLS（訂正）") + " 150"}));
 }
@@ -225,13 +225,13 @@ TEST_F(SessionTest, KeysTheDrillDoesNotUseAreLeftToTheFace) {
     EXPECT_FALSE(run.keyDown(typed("3", 12)).keyTaken);
     run.keyUp(typed("3", 12));
     run.press(menu, "Command2", key);
-    const Reply escape = run.keyDown(named(drill::KeyPress::Named::Escape, 9));
+    const Reply escape = run.keyDown(named(host::KeyPress::Named::Escape, 9));
     EXPECT_TRUE(escape.keyTaken); // one stray key must not throw away the run
     EXPECT_EQ(said(escape), Lines{});
     EXPECT_TRUE(run.isOpen(drillForm));
     const Reply letter = run.keyDown(typed("a", 38));
     EXPECT_FALSE(letter.keyTaken);
-    drill::KeyPress copy = typed("3", 12);
+    host::KeyPress copy = typed("3", 12);
     copy.withCommand = true; // Ctrl+3: a shortcut of the browser's or the desktop's
     EXPECT_FALSE(run.keyDown(copy).keyTaken);
 }
@@ -239,16 +239,16 @@ TEST_F(SessionTest, KeysTheDrillDoesNotUseAreLeftToTheFace) {
 TEST_F(SessionTest, AKeyHeldDownActsOnce) {
     run.start();
     // Return pressed on 練習問題をする and held: the drill opens, and the held key checks nothing.
-    const drill::KeyPress enter = named(drill::KeyPress::Named::Return, 36);
+    const host::KeyPress enter = named(host::KeyPress::Named::Return, 36);
     EXPECT_FALSE(run.keyDown(enter).keyTaken);
     run.press(menu, "Command2", key);
     const Reply repeated = run.keyDown(enter);
     EXPECT_TRUE(repeated.keyTaken);
     EXPECT_EQ(said(repeated), Lines{});
     run.keyUp(enter);
-    EXPECT_EQ(said(run.keyDown(enter)).size(), 3u); // the verdict, told, the key shown pressed
+    EXPECT_EQ(said(run.keyDown(enter)).size(), 3u); // the verdict, announced, the key shown pressed
 
-    const drill::KeyPress four = typed("4", 13);
+    const host::KeyPress four = typed("4", 13);
     run.keyDown(four);
     EXPECT_EQ(said(run.keyDown(four)), Lines{});
     // The window lost the keyboard while the key was down: it went up elsewhere.
@@ -260,8 +260,8 @@ TEST_F(SessionTest, AKeyHeldDownActsOnce) {
 
 namespace {
 
-// What screen readers are told after each input, wherever their focus is.
-Lines told(const Reply& reply) {
+// What screen readers are announced after each input, wherever their focus is.
+Lines announced(const Reply& reply) {
     Lines words;
     for (const session::Effect& effect : reply.effects) {
         if (const auto* announce = std::get_if<session::effects::Announce>(&effect)) {
@@ -271,7 +271,7 @@ Lines told(const Reply& reply) {
     return words;
 }
 
-class SessionToldTest : public ::testing::Test {
+class SessionAnnouncedTest : public ::testing::Test {
   protected:
     Reply click(const char* window, const char* button) {
         return run.press(window, button, pointer);
@@ -287,19 +287,20 @@ class SessionToldTest : public ::testing::Test {
 
 } // namespace
 
-// A screen reader is told what each input changed: once, in one announcement, and nothing where
-// nothing shows.
-TEST_F(SessionToldTest, EachDrillInputIsToldOnceWithWhatItChanged) {
+// A screen reader is announced what each input changed: once, in one announcement, and nothing
+// where nothing shows.
+TEST_F(SessionAnnouncedTest, EachDrillInputIsAnnouncedOnceWithWhatItChanged) {
     run.start();
-    EXPECT_EQ(told(click(menu, "Command2")), Lines{}); // the drill opens: its name and focus tell
-    for (int d : {3, 5, 0, 0, 0}) {                    // -(- 3) and +(- 5)
+    EXPECT_EQ(announced(click(menu, "Command2")),
+              Lines{});             // the drill opens: its name and focus tell
+    for (int d : {3, 5, 0, 0, 0}) { // -(- 3) and +(- 5)
         draws.addIndex(d, 10);
     }
     draws.addIndex(7, 10);
     draws.addIndex(5, 10);
     const struct {
         std::function<Reply()> input;
-        Lines told;
+        Lines announced;
     } steps[] = {
         // Parts joined by a blank, and no 、。！ or brackets of prose: readers say their names.
         {[&] { return click(drillForm, "Command18"); },
@@ -325,21 +326,21 @@ TEST_F(SessionToldTest, EachDrillInputIsToldOnceWithWhatItChanged) {
          {"答えを判定 間違いです 再入力せよ ヒント参照"}},
     };
     for (const auto& step : steps) {
-        EXPECT_EQ(told(step.input()), step.told);
+        EXPECT_EQ(announced(step.input()), step.announced);
     }
     clock.pass(5);
     const Reply tick = run.tick(drillForm);
-    EXPECT_EQ(said(tick), Lines{"draw Form1: Picture7"}); // the clock is seen, never told
+    EXPECT_EQ(said(tick), Lines{"draw Form1: Picture7"}); // the clock is seen, never announced
 }
 
-TEST_F(SessionToldTest, AnExampleIsToldAsOneAnnouncement) {
+TEST_F(SessionAnnouncedTest, AnExampleIsAnnouncedAsOne) {
     run.start();
     click(menu, "Command1");
-    EXPECT_EQ(told(click(page, "Command6")), // （正の数）－（負の数）
+    EXPECT_EQ(announced(click(page, "Command6")), // （正の数）－（負の数）
               Lines{"式 プラス３ ひく マイナス５ 説明 赤ﾄﾗﾝﾌﾟの５をとられることです "
                     "つまり５だけ得をすることですから 次のように考えましょう "
                     "書き直した式 イコール プラス３ プラス５"});
-    EXPECT_EQ(told(click(page, "Command9")), Lines{}); // back: nothing changed to hear
+    EXPECT_EQ(announced(click(page, "Command9")), Lines{}); // back: nothing changed to hear
 }
 
 namespace {

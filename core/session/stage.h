@@ -2,8 +2,8 @@
 
 #include "core/host/window.h"
 #include "core/layout/control_table.h"
+#include "core/outside/outside_world.h"
 #include "core/panels/text_measure.h"
-#include "core/rules/outside_world.h"
 
 #include <memory>
 #include <span>

@@ -1,8 +1,8 @@
 #include "core/worksheet/worksheet.h"
 
-#include "core/rules/number_text.h"
-#include "core/rules/random_draw.h"
-#include "core/rules/spoken_reading.h"
+#include "core/chance/random_draw.h"
+#include "core/numbers/number_text.h"
+#include "core/numbers/spoken_reading.h"
 
 namespace worksheet {
 

@@ -3,7 +3,7 @@
 // tick before the drill opens), written as
 // JSON for the web face's tests to compare with: every control's box in its window's client area,
 // the lines every button and label shows its caption in, and what every panel shows.
-#include "core/rules/random_draw.h"
+#include "core/chance/random_draw.h"
 #include "desktop/kit/layout_table.h"
 #include "testing/desktop_run.h"
 #include "testing/drive.h"

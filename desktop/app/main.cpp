@@ -1,5 +1,5 @@
+#include "core/chance/random_draw.h"
 #include "core/menu/menu_layout.h"
-#include "core/rules/random_draw.h"
 #include "desktop/app/command_line.h"
 #include "desktop/app/japanese_font.h"
 #include "desktop/app/runtime_folder.h"

@@ -1,7 +1,7 @@
 // Seeded random sequences of actions over all three windows, checking after each action what must
 // always hold. A failure is cut down to the shortest action list that still shows it.
 #include "core/drill/drill_layout.h"
-#include "core/rules/number_text.h"
+#include "core/numbers/number_text.h"
 #include "desktop/kit/card_pictures.h"
 #include "desktop/kit/layout_table.h"
 #include "desktop/windows/drill_window.h"

@@ -1,6 +1,6 @@
 // Opening and closing the drill window and the explanation page many times leaves no leak (the
 // test build runs under LeakSanitizer) and no growth of the memory in use.
-#include "core/rules/random_draw.h"
+#include "core/chance/random_draw.h"
 #include "desktop/kit/layout_table.h"
 #include "testing/desktop_run.h"
 #include "testing/drive.h"

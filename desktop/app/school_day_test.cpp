@@ -1,6 +1,6 @@
 // A school day of visits to the drill under the real window system: memory in use may grow while
 // the window system's caches fill, but it stops at a bound.
-#include "core/rules/random_draw.h"
+#include "core/chance/random_draw.h"
 #include "desktop/kit/layout_table.h"
 #include "testing/desktop_run.h"
 #include "testing/drive.h"

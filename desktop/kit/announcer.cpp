@@ -5,9 +5,9 @@
 
 namespace desktop {
 
-class AnnouncerNotice : public QWidget {
+class Announcement : public QWidget {
   public:
-    explicit AnnouncerNotice(QWidget* parent) : QWidget(parent) {}
+    explicit Announcement(QWidget* parent) : QWidget(parent) {}
     QString text;
 };
 
@@ -20,9 +20,9 @@ class StatusBarInterface final : public QAccessibleWidget {
     QString text(QAccessible::Text) const override { return {}; }
 };
 
-class NoticeInterface final : public QAccessibleWidget {
+class AnnouncementInterface final : public QAccessibleWidget {
   public:
-    NoticeInterface(QWidget* widget, const QString& text)
+    AnnouncementInterface(QWidget* widget, const QString& text)
         : QAccessibleWidget(widget, QAccessible::Notification), text_(text) {}
     QString text(QAccessible::Text kind) const override {
         return kind == QAccessible::Name ? text_ : QString();
@@ -35,23 +35,23 @@ class NoticeInterface final : public QAccessibleWidget {
 } // namespace
 
 Announcer::Announcer(QWidget* window)
-    // A window of its own, never shown: its notice is heard without the window's title and
+    // A window of its own, never shown: its announcement is heard without the window's title and
     // labels before it, and the window opening tells nothing.
-    : QWidget(window, Qt::Tool), notice_(new AnnouncerNotice(this)) {
+    : QWidget(window, Qt::Tool), announcement_(new Announcement(this)) {
     setObjectName(QStringLiteral("announcer"));
     setAttribute(Qt::WA_DontShowOnScreen);
 }
 
 void Announcer::announce(std::string_view text) {
-    notice_->text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    announcement_->text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     // The notification turning showing is what a screen reader speaks.
-    QAccessibleEvent shown(notice_, QAccessible::ObjectShow);
+    QAccessibleEvent shown(announcement_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 
 QAccessibleInterface* announcerInterface(QObject* object) {
-    if (auto* notice = dynamic_cast<AnnouncerNotice*>(object)) {
-        return new NoticeInterface(notice, notice->text);
+    if (auto* announcement = dynamic_cast<Announcement*>(object)) {
+        return new AnnouncementInterface(announcement, announcement->text);
     }
     if (auto* announcer = qobject_cast<Announcer*>(object)) {
         return new StatusBarInterface(announcer);

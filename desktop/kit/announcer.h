@@ -8,7 +8,7 @@ class QAccessibleInterface;
 
 namespace desktop {
 
-class AnnouncerNotice;
+class Announcement;
 
 // Tells screen readers a text wherever their focus is, and never shows on screen: a notification
 // that turns showing, inside a status bar of its own. Orca speaks such a notification at once, by
@@ -22,10 +22,10 @@ class Announcer : public QWidget {
     void announce(std::string_view text);
 
   private:
-    AnnouncerNotice* notice_;
+    Announcement* announcement_;
 };
 
-// The accessible interface of an announcer and of its notice; nullptr for any other object.
+// The accessible interface of an announcer and of its announcement; nullptr for any other object.
 QAccessibleInterface* announcerInterface(QObject* object);
 
 } // namespace desktop

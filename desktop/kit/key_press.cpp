@@ -21,8 +21,8 @@ unsigned physicalKey(const QKeyEvent& event) {
 
 } // namespace
 
-drill::KeyPress keyPress(const QKeyEvent& event) {
-    using Named = drill::KeyPress::Named;
+host::KeyPress keyPress(const QKeyEvent& event) {
+    using Named = host::KeyPress::Named;
     Named named = Named::Other;
     switch (event.key()) {
     case Qt::Key_Backspace:

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/drill/keyboard.h"
+#include "core/host/keys.h"
 
 class QKeyEvent;
 
 namespace desktop {
 
 // A key event of Qt's as the program's keyboard rules take it.
-drill::KeyPress keyPress(const QKeyEvent& event);
+host::KeyPress keyPress(const QKeyEvent& event);
 
 } // namespace desktop

@@ -1,7 +1,7 @@
 #include "desktop/kit/layout_table.h"
 
+#include "core/numbers/spoken_reading.h"
 #include "core/panels/caption_lines.h"
-#include "core/rules/spoken_reading.h"
 #include "desktop/kit/accessibility.h"
 #include "desktop/kit/caption_button.h"
 #include "desktop/kit/fonts.h"

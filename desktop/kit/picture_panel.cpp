@@ -40,7 +40,7 @@ void drawSunkenBorder(QPainter& painter, const QRect& box, const QPalette& palet
 
 PicturePanel::PicturePanel(const panels::Panel& model, QWidget* parent)
     : QWidget(parent), row_(model.row()), background_(QColor::fromRgb(model.background())),
-      model_(&model), toldRevision_(model.spokenRevision()) {
+      model_(&model), announcedRevision_(model.spokenRevision()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -97,8 +97,8 @@ void PicturePanel::refresh() {
     if (shown() != drawn_) {
         update(innerRect()); // the border never changes
     }
-    if (model_->spokenRevision() != toldRevision_) {
-        toldRevision_ = model_->spokenRevision();
+    if (model_->spokenRevision() != announcedRevision_) {
+        announcedRevision_ = model_->spokenRevision();
         emit spokenTextChanged();
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);

@@ -70,8 +70,8 @@ class PicturePanel : public QWidget {
     const layout::ControlRow& row_;
     const QColor background_;
     const panels::Panel* model_;
-    Shown drawn_;                    // what the last paint showed
-    unsigned long toldRevision_ = 0; // what screen readers were last told the panel says
+    Shown drawn_;                         // what the last paint showed
+    unsigned long announcedRevision_ = 0; // what screen readers were last announced the panel says
 };
 
 } // namespace desktop

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rules/outside_world.h"
+#include "core/outside/outside_world.h"
 #include "core/session/session.h"
 #include "desktop/kit/qt_text_measure.h"
 #include "desktop/windows/window_inputs.h"

@@ -8,7 +8,7 @@
 namespace desktop {
 
 // The drill "Form1" on the desktop: the problem, the keypad and its keyboard keys, the verdict,
-// the count, the hint and the clock, each change told as it shows.
+// the count, the hint and the clock, each change announced as it shows.
 class DrillWindow : public QDialog {
     Q_OBJECT
 

@@ -1,5 +1,5 @@
 // The drill window as the learner sees it, compared with reviewed images.
-#include "core/rules/random_draw.h"
+#include "core/chance/random_draw.h"
 #include "testing/approval.h"
 #include "testing/desktop_run.h"
 #include "testing/drive.h"

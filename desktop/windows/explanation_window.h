@@ -7,7 +7,7 @@
 
 namespace desktop {
 
-// The explanation page "説明ページ" on the desktop: the eight examples, each told as it shows.
+// The explanation page "説明ページ" on the desktop: the eight examples, each announced as it shows.
 class ExplanationWindow : public QDialog {
     Q_OBJECT
 

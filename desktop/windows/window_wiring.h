@@ -15,7 +15,7 @@ class Announcer;
 
 // What every window of the program shares: it is built from its layout with its panels drawing
 // the session's, and its clicks, its close box and the keys it gets go to the inputs; a window
-// with panels whose changes are told has an announcer for them. Only the face closes it.
+// with panels whose changes are announced has an announcer for them. Only the face closes it.
 class WindowWiring : public QObject {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/outside/outside_world.h"
 #include "core/panels/text_measure.h"
-#include "core/rules/outside_world.h"
 
 // The core's seams, answered by the page: its clock, and its fonts measuring text.
 namespace web {

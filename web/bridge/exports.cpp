@@ -1,5 +1,5 @@
 // The page's way into the core: a few C functions, each taking and giving UTF-8 text.
-#include "core/rules/random_draw.h"
+#include "core/chance/random_draw.h"
 #include "core/session/session.h"
 #include "core/session/stage.h"
 #include "core/text/utf8.h"

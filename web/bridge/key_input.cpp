@@ -6,9 +6,9 @@
 
 namespace web {
 
-drill::KeyPress keyPress(std::string_view key, std::string_view text, unsigned code,
-                         KeyFlags flags) {
-    using Named = drill::KeyPress::Named;
+host::KeyPress keyPress(std::string_view key, std::string_view text, unsigned code,
+                        KeyFlags flags) {
+    using Named = host::KeyPress::Named;
     Named named = Named::Other;
     if (key == "Backspace") {
         named = Named::Backspace;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/drill/keyboard.h"
+#include "core/host/keys.h"
 
 #include <string_view>
 
@@ -17,7 +17,6 @@ struct KeyFlags {
 // physical key), Enter of the number pad apart. No time: the browsers tell a key the system
 // repeats as repeated, never as let go and pressed again, so that a key let go and pressed at once
 // (as a script may) is two presses.
-drill::KeyPress keyPress(std::string_view key, std::string_view text, unsigned code,
-                         KeyFlags flags);
+host::KeyPress keyPress(std::string_view key, std::string_view text, unsigned code, KeyFlags flags);
 
 } // namespace web

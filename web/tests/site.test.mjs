@@ -76,24 +76,24 @@ test('screen readers get names, and hear the problem, the verdict and the count 
         assert.equal(await control(page, 'Form1', label).getAttribute('aria-hidden'), 'true', label);
     }
     // One live region tells what each input changed; the clock ticks unheard.
-    const told = drill.locator('.told');
-    assert.equal(await told.getAttribute('aria-live'), 'polite');
-    assert.equal(await told.textContent(), '');
+    const announcer = drill.locator('.announcer');
+    assert.equal(await announcer.getAttribute('aria-live'), 'polite');
+    assert.equal(await announcer.textContent(), '');
     await click(page, 'Form1', 'Command18');
     await page.waitForFunction(() => document.querySelector('#Form1').shadowRoot
-        .querySelector('.told').textContent !== '');
-    assert.match(await told.textContent(), /^問題 1 問題の式 (プラス|マイナス).* 正答数 0$/);
+        .querySelector('.announcer').textContent !== '');
+    assert.match(await announcer.textContent(), /^問題 1 問題の式 (プラス|マイナス).* 正答数 0$/);
     assert.match(await control(page, 'Form1', 'Picture2(0)').locator('.spoken').textContent(), /^問題の式 (プラス|マイナス)/);
-    // A second of the page's clock: the clock panel shows it, and nothing more is told.
+    // A second of the page's clock: the clock panel shows it, and nothing more is announced.
     await page.clock.runFor(1100);
     await page.waitForFunction(() => document.querySelector('#Form1').shadowRoot
         .querySelector('[id="Picture7"]').getAttribute('data-lines') !== '[]');
-    assert.match(await told.textContent(), /^問題 1 /);
+    assert.match(await announcer.textContent(), /^問題 1 /);
     // Every button is a real button named by its caption.
     await drill.getByRole('button', { name: '答え合わせ', exact: true }).click();
     await page.waitForFunction(() => /^答えを判定/.test(document.querySelector('#Form1').shadowRoot
-        .querySelector('.told').textContent));
-    assert.match(await told.textContent(), /^答えを判定 (正解です|間違いです)/);
+        .querySelector('.announcer').textContent));
+    assert.match(await announcer.textContent(), /^答えを判定 (正解です|間違いです)/);
     await context.close();
 });
 
@@ -113,7 +113,7 @@ test('the focus shows: a mark at least 2 px wide on the focused button', async (
     await context.close();
 });
 
-test('a reader hears each input once: the problem alone, and a verdict told again anew', async () => {
+test('a reader hears each input once: the problem alone, and a verdict announced again anew', async () => {
     const { context, page } = await openSite(shared.browser, shared.server);
     await click(page, '初期メニュー', 'Command2');
     // One live region where the pupil is: nothing else is read out of turn.
@@ -134,10 +134,10 @@ test('a reader hears each input once: the problem alone, and a verdict told agai
     await page.keyboard.press('Enter');
     await page.keyboard.press('Enter');
     const given = await page.evaluate(() => window.given);
-    const told = given.map((text) => text.trim());
-    assert.equal(told.length, 5, JSON.stringify(told));
-    assert.match(told[0], /^問題 1 問題の式 (プラス|マイナス)[^、]* 正答数 0$/);
-    assert.deepEqual(told.slice(1), ['解答欄 9', '解答欄 99',
+    const announcer = given.map((text) => text.trim());
+    assert.equal(announcer.length, 5, JSON.stringify(announcer));
+    assert.match(announcer[0], /^問題 1 問題の式 (プラス|マイナス)[^、]* 正答数 0$/);
+    assert.deepEqual(announcer.slice(1), ['解答欄 9', '解答欄 99',
         '答えを判定 間違いです 再入力せよ ヒント参照', '答えを判定 間違いです 再入力せよ ヒント参照']);
     assert.notEqual(given[3], given[4]); // the region changes, so the verdict is heard again
     // The terms are heard in the problem's panel only, never again on their own.

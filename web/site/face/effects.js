@@ -1,5 +1,5 @@
 // Performing what the core answers to each input, in its order: windows opened and closed, panels
-// drawn, words told to screen readers, timers, a key's button shown pressed, the focus, the end.
+// drawn, words announced to screen readers, timers, a key's button shown pressed, the focus, the end.
 import { guarded } from './failure.js';
 import { drawAllPanels, drawPanel } from './painting.js';
 import { takeWaiting, wait } from './waiting.js';
@@ -107,9 +107,9 @@ const actions = {
         drawPanel(panel, win.layout.cardSize);
     },
     announce({ window, text }) {
-        const { told } = windows.get(window);
-        // The same text told twice must change the region to be heard twice.
-        told.textContent = told.textContent === text ? `${text}\u00A0` : text;
+        const { announcer } = windows.get(window);
+        // The same text announced twice must change the region to be heard twice.
+        announcer.textContent = announcer.textContent === text ? `${text}\u00A0` : text;
     },
     open({ window, ...place }) {
         buildWindow(core.layout(window), place, handlersOf(window));

@@ -132,6 +132,6 @@ export function windowTree(layout, modal, { spoken = new Map() } = {}) {
         ]),
         area,
         // One live region, with no role of its own that a reader would name while it is empty.
-        node('div', 'spoken told', { attrs: { 'aria-live': 'polite', 'aria-atomic': 'true' } }),
+        node('div', 'spoken announcer', { attrs: { 'aria-live': 'polite', 'aria-atomic': 'true' } }),
     ]);
 }

@@ -3,7 +3,7 @@
 import { element } from './dom.js';
 import { windowTree } from './window_markup.js';
 
-// Every open window by name, the bottom one first: { host, root, layout, byName, panels, told,
+// Every open window by name, the bottom one first: { host, root, layout, byName, panels, announcer,
 // timer, modal }.
 export const windows = new Map();
 
@@ -71,7 +71,7 @@ function wire(host, root, modal, { press, close }) {
         }
     }
     passClicks(root.querySelector('.close'), close);
-    const win = { host, root, layout: null, byName, panels: new Map(), told: root.querySelector('.told'),
+    const win = { host, root, layout: null, byName, panels: new Map(), announcer: root.querySelector('.announcer'),
         timer: null, modal, styled: null };
     windows.set(host.id, win);
     return win;

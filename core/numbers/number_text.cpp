@@ -1,4 +1,4 @@
-#include "core/rules/number_text.h"
+#include "core/numbers/number_text.h"
 
 #include <limits>
 

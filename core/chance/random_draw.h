@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rules/outside_world.h"
+#include "core/outside/outside_world.h"
 
 #include <cstdint>
 #include <random>

@@ -1,4 +1,4 @@
-#include "core/rules/random_draw.h"
+#include "core/chance/random_draw.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/rules/spoken_reading.h"
+#include "core/numbers/spoken_reading.h"
 
 #include "core/text/utf8.h"
 
