@@ -7,7 +7,7 @@
 //   peak_rss_kb  the program's peak resident memory half a second after that;
 //   idle_cpu_pct CPU time the program's threads used over the next IDLE_SECONDS, as a share of
 //                one core (left out when IDLE_SECONDS is 0): the first minute of a menu left
-//                alone, with whatever the program does once (the first of each card face drawn);
+//                alone, with whatever the program does once (the first of each card picture drawn);
 //   settled_cpu_pct the same over the IDLE_SECONDS after that, what a menu left alone goes on
 //                costing.
 // Then it ends the program.

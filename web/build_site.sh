@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Puts the web site together in build-web/site/ from the WebAssembly build in build-web/: the page
 # and its script (the page's modules bundled), the module, the program's font cut down to its
-# characters, the card faces, the icon and the licences; the menu's first frame written into the
+# characters, the card pictures, the icon and the licences; the menu's first frame written into the
 # page; then a service worker that keeps exactly these files. Static files only.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

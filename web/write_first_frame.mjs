@@ -21,7 +21,7 @@ async function loadCore(measures) {
     vm.runInContext(`${read('card-drill.js')}\nthis.createCardDrill = createCardDrill;`, context);
     const wasm = readFileSync(join(site, 'card-drill.wasm'));
     const module = await context.createCardDrill({
-        face: measures,
+        measures,
         onAbort: (what) => {
             throw new Error(`the core stopped: ${what}`);
         },

@@ -1,4 +1,4 @@
-// card-sheet FILE.png: draws the eleven card faces side by side at their real size, for looking
+// card-sheet FILE.png: draws the eleven card pictures side by side at their real size, for looking
 // them over after a change (scripts/screenshot runs it).
 #include "desktop/kit/card_pictures.h"
 

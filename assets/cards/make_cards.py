@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the eleven card faces (108 x 150 px SVG) of the card picture set into this folder, and
+"""Writes the eleven card pictures (108 x 150 px SVG) of the card picture set into this folder, and
 the application icon (icon.svg, 256 x 256) drawn in their style.
 
 Red cards are the negatives (hearts and diamonds), black cards the positives (spades and clubs),

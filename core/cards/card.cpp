@@ -9,7 +9,7 @@ namespace {
 constexpr int cardCount = Card::highest - Card::lowest + 1;
 }
 
-std::string Card::faceName() const {
+std::string Card::pictureName() const {
     if (value_ == 0) {
         return "joker";
     }

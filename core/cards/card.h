@@ -9,13 +9,13 @@ class Card {
   public:
     static constexpr int lowest = -5;
     static constexpr int highest = 5;
-    // Every face is drawn 108 × 150 px.
+    // Every card picture is drawn 108 × 150 px.
     static constexpr int width = 108;
     static constexpr int height = 150;
 
     int value() const { return value_; }
     // The face's file name without its ending, such as "minus3" or "joker".
-    std::string faceName() const;
+    std::string pictureName() const;
     // What a screen reader says of the card: suit, rank and value, such as "ハートの4、−4".
     std::string spokenName() const;
 

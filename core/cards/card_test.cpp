@@ -6,7 +6,7 @@ TEST(Cards, EveryCardHasItsSuitRankValueAndFace) {
     const struct {
         int value;
         const char* spoken;
-        const char* face;
+        const char* picture;
     } cases[] = {
         {-5, "ハートの5 マイナス5", "minus5"},      {-4, "ハートの4 マイナス4", "minus4"},
         {-3, "ダイヤの3 マイナス3", "minus3"},      {-2, "ダイヤの2 マイナス2", "minus2"},
@@ -19,7 +19,7 @@ TEST(Cards, EveryCardHasItsSuitRankValueAndFace) {
         const cards::Card& card = cards::card(c.value);
         EXPECT_EQ(card.value(), c.value);
         EXPECT_EQ(card.spokenName(), c.spoken) << c.value;
-        EXPECT_EQ(card.faceName(), c.face) << c.value;
+        EXPECT_EQ(card.pictureName(), c.picture) << c.value;
         EXPECT_EQ(&cards::card(c.value), &card); // one card a value, so it can be compared
     }
 }

@@ -52,7 +52,7 @@ struct Colour {
 inline constexpr Rgb unsetLineColour = 0x000000;
 inline constexpr Rgb unsetPanelGround = 0xFFFFFF;
 
-// The layouts' face, "ＭＳ Ｐゴシック", at a size in points of the 96-dpi layout.
+// The layouts' font, "ＭＳ Ｐゴシック", at a size in points of the 96-dpi layout.
 struct Font {
     double points = 0; // 0: the control has no font of its own
     bool bold = false;

@@ -116,7 +116,7 @@ std::vector<std::string> breakLines(std::string_view text, double width,
 }
 
 int captionWidth(const layout::ControlRow& row) {
-    return row.kind == layout::Kind::Button ? row.place.width - 2 * buttonFaceInset
+    return row.kind == layout::Kind::Button ? row.place.width - 2 * buttonCaptionInset
                                             : row.place.width;
 }
 
@@ -125,11 +125,11 @@ std::vector<std::string> captionLines(const layout::ControlRow& row, const layou
     const std::string_view caption = row.caption;
     const auto advance = [&](std::string_view text) { return measure.advance(font, text); };
     if (row.kind == layout::Kind::Button) {
-        const double face = captionWidth(row);
-        if (advance(caption) <= face) {
+        const double captionArea = captionWidth(row);
+        if (advance(caption) <= captionArea) {
             return {std::string(caption)};
         }
-        return breakLines(caption, face, advance);
+        return breakLines(caption, captionArea, advance);
     }
     if (row.kind == layout::Kind::Label && row.wordWrap) {
         return breakLines(caption, row.place.width, advance);

@@ -20,15 +20,15 @@ namespace panels {
 std::vector<std::string> breakLines(std::string_view text, double width,
                                     const std::function<double(std::string_view)>& advance);
 
-// How far in from each side of a button its face begins, where a long caption may reach.
-inline constexpr int buttonFaceInset = 2;
+// How far in from each side of a button its caption area begins, where a long caption may reach.
+inline constexpr int buttonCaptionInset = 2;
 
-// The width a control's caption fits in: a button's face, buttonFaceInset in from each side; else
+// The width a control's caption fits in: a button's width less buttonCaptionInset each side; else
 // the control's width.
 int captionWidth(const layout::ControlRow& row);
 
-// The lines a control shows its caption in: a button's caption wraps within the button's face
-// (2 px in from each side) when it is wider than that; a label's where its row says it wraps.
+// The lines a control shows its caption in: a button's caption wraps within the button's caption
+// area (2 px in from each side) when it is wider than that; a label's where its row says it wraps.
 std::vector<std::string> captionLines(const layout::ControlRow& row, const layout::Font& font,
                                       const TextMeasure& measure);
 

@@ -70,7 +70,7 @@ TEST(CaptionLines, ButtonsWrapWithinTheirFaceAndLabelsOnlyWhereTheyWrap) {
                                         .kind = Kind::Button,
                                         .place = {0, 0, 94, 30},
                                         .caption = "次の問題を表示する"};
-    // 90 px of face inside the 2-px edges: nine characters fit.
+    // 90 px of caption area inside the 2-px edges: nine characters fit.
     EXPECT_EQ(panels::captionLines(wideButton, font, measure), Lines{"次の問題を表示する"});
     layout::ControlRow narrowButton = wideButton;
     narrowButton.place.width = 93;
@@ -117,7 +117,7 @@ TEST(CaptionLines, ACaptionIsCondensedByItsWidestLine) {
                                     .kind = layout::Kind::Button,
                                     .place = {0, 0, 44, 60},
                                     .caption = "次の問題を表示する"};
-    // 40 px of face: lines of four characters fit as they are, and no line is condensed.
+    // 40 px of caption area: lines of four characters fit as they are, and no line is condensed.
     EXPECT_DOUBLE_EQ(panels::captionStretch(button, font, measure), 1.0);
     const layout::ControlRow label{
         .name = "L", .kind = layout::Kind::Label, .place = {0, 0, 40, 30}, .caption = "トランプを"};

@@ -58,7 +58,7 @@ QJsonObject shown(const QWidget& window) {
         QJsonObject state;
         state["lines"] = QJsonArray::fromStringList(panel->texts());
         state["card"] =
-            panel->picture() ? QString::fromStdString(panel->picture()->faceName()) : QString();
+            panel->picture() ? QString::fromStdString(panel->picture()->pictureName()) : QString();
         result[panel->objectName()] = state;
     }
     return result;

@@ -30,7 +30,7 @@ menu=$(window_titled "ミトランメニュー")
 check "menu client area is 792x522" [ "$(client_size "$menu")" = 792x522 ]
 check_soon "menu background" shows_only "$menu" "#C0FFFF" 700 480 80 30
 # The first cards come two seconds after the start.
-check_soon "demonstration shows a card face" shows "$menu" "#FFFFFF" 100 260 90 130
+check_soon "demonstration shows a card picture" shows "$menu" "#FFFFFF" 100 260 90 130
 check_soon "demonstration shows the sign in its cell" shows "$menu" "#000000" 466 402 100 60
 check_soon "demonstration shows the sum in purple" shows "$menu" "#800080" 586 402 100 60
 check "nothing but background where the card store lies" shows_only "$menu" "#C0FFFF" 672 272 105 145

@@ -301,7 +301,7 @@ class MonkeyRun {
             expect(cell.texts() == QStringList{QString::fromStdString(numbers::signedText(v))},
                    "card value text");
             expect(panel(*menu_, QString("Picture%1").arg(j + 3)).picture() == &cards::card(v),
-                   "card face does not match its value");
+                   "card picture does not match its value");
             sum += v;
         }
         expect(panel(*menu_, "Picture6(4)").texts() ==

@@ -46,7 +46,7 @@ class OpenClose : public ::testing::TestWithParam<const char*> {
 
     chance::MersenneSequence random;
     SetTimeOfDay time;
-    // The demonstration would load card faces midway, once; only the windows are measured here.
+    // The demonstration would load card pictures midway, once; only the windows are measured here.
     DesktopRun run{random, time};
     QWidget& menu = run.menu();
 };

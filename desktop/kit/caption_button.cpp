@@ -20,7 +20,7 @@ QRect CaptionButton::captionArea(const QStyleOptionButton& option) const {
     const QRect padded = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     // Let a long caption use the whole face rather than just the padded content area.
     if (fontMetrics().horizontalAdvance(text()) > padded.width()) {
-        return rect().adjusted(panels::buttonFaceInset, 0, -panels::buttonFaceInset, 0);
+        return rect().adjusted(panels::buttonCaptionInset, 0, -panels::buttonCaptionInset, 0);
     }
     return padded;
 }

@@ -11,7 +11,7 @@
 namespace desktop {
 
 QString cardResource(const cards::Card& card) {
-    return QStringLiteral(":/cards/%1.svg").arg(QString::fromStdString(card.faceName()));
+    return QStringLiteral(":/cards/%1.svg").arg(QString::fromStdString(card.pictureName()));
 }
 
 void paintCard(QPainter& painter, const cards::Card& card, QPoint topLeft, const QColor& background,
@@ -33,9 +33,9 @@ void paintCard(QPainter& painter, const cards::Card& card, QPoint topLeft, const
         QImage face(cardSize * ratio, format);
         face.setDevicePixelRatio(ratio);
         face.fill(background);
-        QPainter facePainter(&face);
-        facePainter.setRenderHints(painter.renderHints());
-        QSvgRenderer(cardResource(card)).render(&facePainter, QRectF(QPointF(0, 0), cardSize));
+        QPainter picturePainter(&face);
+        picturePainter.setRenderHints(painter.renderHints());
+        QSvgRenderer(cardResource(card)).render(&picturePainter, QRectF(QPointF(0, 0), cardSize));
         found = rendered.emplace(key, face).first;
     }
     const QSize shown = visible.boundedTo(cardSize);

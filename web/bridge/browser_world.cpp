@@ -4,7 +4,7 @@
 #include <string>
 
 // The page's side of the seams: the local time of day, and a canvas measuring text in the
-// program's font (see face.js).
+// program's font (see face/font.js).
 // The bodies are JavaScript.
 // clang-format off
 EM_JS(double, pageSecondsSinceMidnight, (), {
@@ -13,11 +13,11 @@ EM_JS(double, pageSecondsSinceMidnight, (), {
            now.getMilliseconds() / 1000;
 });
 EM_JS(double, pageInkRight, (int pixels, int bold, const char* text),
-      { return Module.face.inkRight(pixels, bold ? true : false, UTF8ToString(text)); });
+      { return Module.measures.inkRight(pixels, bold ? true : false, UTF8ToString(text)); });
 EM_JS(double, pageAdvance, (int pixels, int bold, const char* text),
-      { return Module.face.advance(pixels, bold ? true : false, UTF8ToString(text)); });
+      { return Module.measures.advance(pixels, bold ? true : false, UTF8ToString(text)); });
 EM_JS(int, pageLineHeight, (int pixels, int bold),
-      { return Module.face.lineHeight(pixels, bold ? true : false); });
+      { return Module.measures.lineHeight(pixels, bold ? true : false); });
 // clang-format on
 
 namespace web {

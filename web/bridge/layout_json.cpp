@@ -106,9 +106,9 @@ std::string layoutJson(const layout::WindowLayout& window, const panels::TextMea
     json.key("cardSize").beginArray().value(cards::Card::width).value(cards::Card::height);
     json.endArray();
     // Every card's face, by the name of its file in cards/.
-    json.key("cardFaces").beginArray();
+    json.key("cardPictures").beginArray();
     for (int value = cards::Card::lowest; value <= cards::Card::highest; ++value) {
-        json.value(cards::card(value).faceName());
+        json.value(cards::card(value).pictureName());
     }
     json.endArray();
     json.key("controls").beginArray();

@@ -23,7 +23,7 @@ void writePanel(JsonWriter& json, const panels::Panel& panel) {
     json.endArray();
     json.key("card");
     if (const cards::Card* card = panel.picture()) {
-        json.value(card->faceName());
+        json.value(card->pictureName());
     } else {
         json.null();
     }

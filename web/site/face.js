@@ -6,9 +6,9 @@ import { loadFont, measures } from './face/font.js';
 import { onBlur, onKeyDown, onKeyUp } from './face/keys.js';
 import { fetchOk, loadCore } from './face/loading.js';
 import { offline } from './face/offline.js';
-import { loadCardFaces, redrawIfSharper, watchDensity } from './face/painting.js';
+import { loadCardPictures, redrawIfSharper, watchDensity } from './face/painting.js';
 import { inputWaiting } from './face/waiting.js';
-import { cardFaces, standWrittenWindows, useWindowSheet } from './face/windows.js';
+import { cardPictures, standWrittenWindows, useWindowSheet } from './face/windows.js';
 
 async function startRun() {
     offline.untouched = false;
@@ -57,10 +57,10 @@ async function main() {
     document.getElementById('again').addEventListener('click', guarded(startRun));
     await guarded(startRun)(); // nothing, if the run has failed meanwhile (a file the start does not wait for)
     document.getElementById('stalled').remove();
-    // The card faces once the menu's first frame is out, and the copy kept for offline use once
+    // The card pictures once the menu's first frame is out, and the copy kept for offline use once
     // they are in: their decoding and the worker asking for every file would each hold up that
     // frame. The demonstration shows its first card two seconds after the start.
-    afterNextFrame(() => loadCardFaces(cardFaces()).then(() => offline.keep()));
+    afterNextFrame(() => loadCardPictures(cardPictures()).then(() => offline.keep()));
 }
 
 // 読み込み直す on the failure screen: a new build that waits is asked to take over first, as the

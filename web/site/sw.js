@@ -50,7 +50,7 @@ async function precache() {
 // Where the browser can (Chromium's static routes), the kept files and the scope's own address are
 // answered from this build's copy without starting the worker. A worker asked to stop so that a
 // new build can take over then stays stopped: a file the page or the browser asks for meanwhile
-// (the tab's icon, a card face) would otherwise start it again, and the new build would wait until
+// (the tab's icon, a card picture) would otherwise start it again, and the new build would wait until
 // it next fell idle. And a page opened while the worker stops, once no page of the site is left
 // and a new build waits, is not held waiting on a worker that is starting again.
 async function routeKeptFilesToCopy(event) {

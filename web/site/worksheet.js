@@ -142,7 +142,7 @@ import { element } from './face/dom.js';
 
     async function main() {
         try {
-            core = (await createCardDrill({ face: {} })).cardDrill;
+            core = (await createCardDrill({ measures: {} })).cardDrill;
         } catch {
             document.getElementById('refused').textContent =
                 '問題を作れませんでした。ページを読み込み直してください。';

@@ -45,12 +45,12 @@ test('the interface refuses bad input and keeps working after it', async () => {
         const seen = await page.evaluate(async ({ calls, LONG }) => {
             const opened = [];
             const closed = [];
-            const face = {
+            const measures = {
                 inkRight: (pixels, bold, text) => text.length * pixels,
                 advance: (pixels, bold, text) => text.length * pixels,
                 lineHeight: (pixels) => pixels,
             };
-            const api = (await createCardDrill({ face })).cardDrill;
+            const api = (await createCardDrill({ measures })).cardDrill;
             const performed = (reply) => {
                 for (const effect of reply?.effects ?? []) {
                     if (effect.do === 'open') {

@@ -179,7 +179,7 @@ export async function launch({ nameHere = null, contrastTheme = false, as = engi
 // A page of the site at the layout's own size (scale 1), with every console message, page error
 // and failed or outside request kept for the test to look at.
 // beforeLoad: what the test does to the page before it loads (Chromium and Firefox only);
-// allImages: wait for every image of the page (the card faces) as well as for the menu;
+// allImages: wait for every image of the page (the card pictures) as well as for the menu;
 // waitUntil: how much of the page's loading goto waits for (the menu is waited for in any case).
 export async function openSite(browser, server, {
     width = 792, height = 569, clock = true, deviceScaleFactor = 1, beforeLoad = null, allImages = true,
@@ -303,7 +303,7 @@ export function journal(page, trouble, { label = '', keep = 12 } = {}) {
 // kept for a load that stalls.
 export const programStarted = (page) => page.waitForFunction(() => document.getElementById('stalled') === null);
 
-// The card faces come after the menu: every image of the page in, as a pupil who waits sees it.
+// The card pictures come after the menu: every image of the page in, as a pupil who waits sees it.
 export async function everyImageIn(page) {
     await page.waitForFunction(() => document.images.length > 0 &&
         [...document.images].every((image) => image.complete));

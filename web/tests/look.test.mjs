@@ -68,7 +68,7 @@ test('the drill: a wrong answer, then the hint and the clock', async () => {
     await context.close();
 });
 
-// The card faces come after the menu; on a slow network the demonstration's first cards may be
+// The card pictures come after the menu; on a slow network the demonstration's first cards may be
 // due before them, and they are drawn as they come.
 test('cards due before their faces have come are drawn as they come', {
     skip: engine === 'webkit' && 'its WebDriver cannot hold a request',

@@ -45,10 +45,10 @@ async function instantiate(wasm, imports) {
     }
 }
 
-// The core, answering its seams (`face`: the font's measures) and saying when it stops. The
+// The core, answering its seams (`measures`: the font's) and saying when it stops. The
 // module is fetched here rather than by its loader, so that a failure says which it was: the
 // file, the browser, or the site's security policy.
-export function loadCore(face, onAbort) {
+export function loadCore(measures, onAbort) {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
         return Promise.reject(failure.noWebAssembly());
     }
@@ -63,7 +63,7 @@ export function loadCore(face, onAbort) {
         notInstantiated = reject;
     });
     const ready = createCardDrill({
-        face,
+        measures,
         onAbort,
         instantiateWasm(imports, receive) {
             instantiate(wasm, imports).then((instance) => receive(instance), notInstantiated);

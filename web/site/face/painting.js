@@ -1,5 +1,5 @@
 // Drawing the panels the core holds: each on a canvas at the screen's own pixels, drawn again when
-// a pinch or a zoom changes them; the card faces drawn from their vectors.
+// a pinch or a zoom changes them; the card pictures drawn from their vectors.
 import { element } from './dom.js';
 import { ascent, fontSpec } from './font.js';
 import { windows } from './windows.js';
@@ -13,7 +13,7 @@ function pixelsPerLayoutPixel() {
     return Math.min(MOST_PIXELS_PER_PIXEL, (window.devicePixelRatio || 1) * Math.max(1, pinch));
 }
 
-const cardFaces = new Map(); // face name → its image
+const cardPictures = new Map(); // face name → its image
 
 // A panel as the core last said it stands ({lines, card, spoken, readByAnother}), in its window's
 // card size.
@@ -26,14 +26,14 @@ export function drawPanel(panel, cardSize) {
     canvas.height = Math.max(1, Math.round(panel.height * ratio));
     canvas.style.width = `${panel.width}px`;
     canvas.style.height = `${panel.height}px`;
-    const cardFace = state.card && cardFaces.get(state.card);
-    const faceIn = cardFace && cardFace.complete && cardFace.naturalWidth > 0;
-    if (faceIn || state.lines.length > 0) {
+    const cardPicture = state.card && cardPictures.get(state.card);
+    const pictureIn = cardPicture && cardPicture.complete && cardPicture.naturalWidth > 0;
+    if (pictureIn || state.lines.length > 0) {
         const context = canvas.getContext('2d');
         context.setTransform(ratio, 0, 0, ratio, 0, 0);
-        if (faceIn) {
+        if (pictureIn) {
             // Drawn from its vectors at the canvas's own resolution, cut at the panel's edges.
-            context.drawImage(cardFace, 0, 0, cardSize[0], cardSize[1]);
+            context.drawImage(cardPicture, 0, 0, cardSize[0], cardSize[1]);
         }
         context.font = fontSpec(row.font.pixels, row.font.bold);
         for (const line of state.lines) {
@@ -98,11 +98,11 @@ export function watchDensity() {
     }, { once: true });
 }
 
-// The card faces, asked for once the menu stands: it opens with none, and its first card comes
+// The card pictures, asked for once the menu stands: it opens with none, and its first card comes
 // with a click or the demonstration's first tick. Kept in the page out of sight; a panel that was
 // to show a face before it came is drawn again as it comes. Settles when every face has come or
 // failed.
-export function loadCardFaces(names) {
+export function loadCardPictures(names) {
     const kept = element('div', null, document.body);
     kept.hidden = true;
     for (const name of names) {
@@ -111,7 +111,7 @@ export function loadCardFaces(names) {
         image.addEventListener('load', () => drawPanelsWhere((panel) => panel.state.card === name),
             { once: true });
         image.src = `cards/${name}.svg`;
-        cardFaces.set(name, image);
+        cardPictures.set(name, image);
     }
-    return Promise.allSettled([...cardFaces.values()].map((image) => image.decode()));
+    return Promise.allSettled([...cardPictures.values()].map((image) => image.decode()));
 }

@@ -78,13 +78,13 @@ function wire(host, root, modal, { press, close }) {
 }
 
 // Every card's face by name, as the layouts give them: known once the first window has its layout.
-let cardFaceNames = [];
-export const cardFaces = () => cardFaceNames;
+let cardPictureNames = [];
+export const cardPictures = () => cardPictureNames;
 
 // The window given its layout: its panels to draw on (its captions are fitted once it is styled).
 function adopt(win, layout) {
     win.layout = layout;
-    cardFaceNames = layout.cardFaces;
+    cardPictureNames = layout.cardPictures;
     for (const row of layout.controls) {
         if (row.kind === 'panel' || row.kind === 'cardPlace') {
             const node = win.byName.get(row.name);
