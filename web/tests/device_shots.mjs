@@ -1,4 +1,4 @@
-// Screenshots of the site as the pupils' devices show it, for the README: a Chromebook, an iPad
+// Screenshots of the site as the pupils' devices show it, for docs/web.md: a Chromebook, an iPad
 // held sideways and upright, a phone upright and turned, each at its viewport in CSS pixels (the
 // browser's own bars taken off) and its pixel ratio, saved at CSS size in docs/. Run by
 // scripts/web-screenshots; never a test.
