@@ -20,8 +20,9 @@ Drill::Panels::Panels(panels::PanelSet& set)
       hintCaption(set["Picture14"]) {}
 
 Drill::Drill(outside::RandomSource& random, outside::TimeOfDay& timeOfDay,
-             const panels::TextMeasure& measure)
-    : random_(random), timeOfDay_(timeOfDay), panels_(drillWindow, measure), panel_(panels_) {
+             const panels::TextMeasure& measure, record::RunRecord& record)
+    : random_(random), timeOfDay_(timeOfDay), record_(record), panels_(drillWindow, measure),
+      panel_(panels_) {
     Panel::readTogether(panel_.terms); // the problem is heard as one expression
     Panel::readTogether(panel_.hintCells);
 
@@ -85,6 +86,7 @@ void Drill::mondaiteiji() {
         sum += values_.kou[i];
     }
     values_.seikai = static_cast<std::int16_t>(sum);
+    record_.presented(static_cast<ProblemKind>(values_.shurui), problem);
 }
 
 void Drill::kotaehyoji(const std::string& key) {
@@ -107,6 +109,7 @@ void Drill::check() {
     Panel& verdict = panel_.verdict;
     verdict.clear();
     const double x = numbers::readLeadingNumber(values_.kotae);
+    record_.checked(x == values_.seikai);
     if (x == values_.seikai) {
         verdict.setTextColour(colours::lightBlue);
         verdict.printLine("正解です");
@@ -132,6 +135,7 @@ void Drill::hint() {
         panel_.hintCells[k - 1]->printSigned(values_.kou[k]);
     }
     panel_.hintCaption.printLine("赤字、黒字を集めて合わせる");
+    record_.hintShown();
 }
 
 host::KeyOutcome Drill::key(const host::KeyPress& key) {

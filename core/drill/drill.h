@@ -8,6 +8,7 @@
 #include "core/host/window.h"
 #include "core/outside/outside_world.h"
 #include "core/panels/panel_set.h"
+#include "core/record/run_record.h"
 
 #include <array>
 #include <string>
@@ -20,8 +21,9 @@ namespace drill {
 // draws the panels and passes clicks, keys and the clock's ticks in.
 class Drill final : public host::Window {
   public:
+    // Each problem shown, checked and hinted is written down in the run's record too.
     Drill(outside::RandomSource& random, outside::TimeOfDay& timeOfDay,
-          const panels::TextMeasure& measure);
+          const panels::TextMeasure& measure, record::RunRecord& record);
 
     // A click on the named button; the end of the program is the one request beyond the drill.
     host::Request press(std::string_view button) override { return buttons_.press(button); }
@@ -64,6 +66,7 @@ class Drill final : public host::Window {
 
     outside::RandomSource& random_;
     outside::TimeOfDay& timeOfDay_;
+    record::RunRecord& record_;
     panels::PanelSet panels_;
     Panels panel_;
     host::Buttons buttons_;

@@ -64,7 +64,8 @@ class DrillTest : public ::testing::Test {
     ScriptedDraws draws;
     SetTimeOfDay time{36000.0}; // 10:00:00
     FixedMeasure measure;
-    drill::Drill drill{draws, time, measure};
+    record::RunRecord record{36000.0};
+    drill::Drill drill{draws, time, measure, record};
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/layout/control_table.h"
 #include "core/panels/panel.h"
+#include "core/record/run_record.h"
 
 #include <string>
 #include <variant>
@@ -34,6 +35,7 @@ namespace effects {
 using layout::WindowLayout;
 
 struct End {
+    record::Summary run; // the run's record, for a face that shows it
     friend bool operator==(const End&, const End&) = default;
 };
 struct StopTimer {

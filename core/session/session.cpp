@@ -64,11 +64,14 @@ struct OpenWindow {
 struct Session::Run {
     Run(outside::RandomSource& random, outside::TimeOfDay& timeOfDay,
         const panels::TextMeasure& measure)
-        : random(random), timeOfDay(timeOfDay), measure(measure) {}
+        : random(random), timeOfDay(timeOfDay), measure(measure),
+          record(timeOfDay.secondsSinceMidnight()) {}
 
     outside::RandomSource& random;
     outside::TimeOfDay& timeOfDay;
     const panels::TextMeasure& measure;
+    record::RunRecord record; // from the menu's start to the end
+    std::optional<record::Summary> endedWith;
     std::vector<std::unique_ptr<OpenWindow>> windows; // the menu first, the top one last
     Changed changed;
     host::HeldKeys held;
@@ -101,7 +104,8 @@ struct Session::Run {
     void open(const WindowPlace& place, std::string opener, Reply& reply) {
         auto window = std::make_unique<OpenWindow>(OpenWindow{
             .place = place,
-            .window = place.make({.random = random, .timeOfDay = timeOfDay, .measure = measure}),
+            .window = place.make(
+                {.random = random, .timeOfDay = timeOfDay, .measure = measure, .record = record}),
             .opener = std::move(opener)});
         reply.effects.push_back(effects::Open{place.window, place.x, place.y, place.modal});
         for (panels::Panel* panel : window->window->panels().all()) {
@@ -140,7 +144,8 @@ struct Session::Run {
         changed.clear();
         const Device by = input.by;
         if (request.kind == Request::Kind::EndProgram) {
-            reply.effects.push_back(effects::End{});
+            endedWith = record.summary(timeOfDay.secondsSinceMidnight());
+            reply.effects.push_back(effects::End{*endedWith});
             while (!windows.empty()) {
                 closeTop(reply);
             }
@@ -295,6 +300,10 @@ const layout::WindowLayout* Session::top() const {
 const host::Window* Session::window(std::string_view name) const {
     const OpenWindow* open = run_ ? run_->find(name) : nullptr;
     return open ? open->window.get() : nullptr;
+}
+
+std::optional<record::Summary> Session::endedRun() const {
+    return run_ ? run_->endedWith : std::nullopt;
 }
 
 bool Session::ended() const {

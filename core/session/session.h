@@ -7,6 +7,7 @@
 #include "core/session/effect.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 // One run of the program, whatever face shows it: the open windows and their order, which one is
@@ -45,6 +46,8 @@ class Session {
     bool ended() const;
     // The open window of that name; nullptr where none is open.
     const host::Window* window(std::string_view name) const;
+    // The record of the run that has ended; nothing before its end or after a new start.
+    std::optional<record::Summary> endedRun() const;
 
   private:
     struct Run;

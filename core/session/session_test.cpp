@@ -147,6 +147,32 @@ TEST_F(SessionTest, TheEndComesBeforeTheWindowsCloseTheTopOneFirst) {
     EXPECT_EQ(run.top(), nullptr);
 }
 
+// The run's record goes from the menu's start to the end, across every opening of the drill, and
+// comes with the end for a face that shows it.
+TEST_F(SessionTest, TheRunsRecordSpansEveryOpeningOfTheDrillAndComesWithTheEnd) {
+    run.start();
+    run.press(menu, "Command2", pointer);                             // 練習問題をする
+    run.press(drillForm, buttonShowing("標準問題スタート"), pointer); // problem 1
+    run.closeBox(drillForm, pointer);                                 // back to the menu
+    run.press(menu, "Command2", pointer);
+    run.press(drillForm, buttonShowing("次の問題を表示する"), pointer); // problem 1 again
+    run.press(drillForm, buttonShowing("答え合わせ"), pointer);         // nothing typed
+    clock.pass(8 * 60 + 30);
+    EXPECT_FALSE(run.endedRun().has_value());
+    const Reply end = run.press(drillForm, buttonShowing("終了"), pointer);
+    const auto* ended = std::get_if<session::effects::End>(&end.effects.front());
+    ASSERT_NE(ended, nullptr);
+    EXPECT_EQ(ended->run.problems, 2);
+    EXPECT_EQ(ended->run.movedOn, 1); // the first, left when the drill was opened again
+    EXPECT_EQ(ended->run.seconds, 8 * 60 + 30);
+    EXPECT_EQ(run.endedRun(), ended->run);
+    // A new start is a new record.
+    run.start();
+    EXPECT_FALSE(run.endedRun().has_value());
+    run.press(menu, "Command3", pointer);
+    EXPECT_EQ(run.endedRun()->problems, 0);
+}
+
 TEST_F(SessionTest, AfterTheEndNothingIsTakenUntilAStartAgain) {
     run.start();
     run.press(menu, "Command3", pointer);

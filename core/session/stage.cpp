@@ -21,7 +21,7 @@ std::unique_ptr<host::Window> makeExplanation(const MadeWith& with) {
     return std::make_unique<explanation::ExplanationPage>(with.measure);
 }
 std::unique_ptr<host::Window> makeDrill(const MadeWith& with) {
-    return std::make_unique<drill::Drill>(with.random, with.timeOfDay, with.measure);
+    return std::make_unique<drill::Drill>(with.random, with.timeOfDay, with.measure, with.record);
 }
 
 // The menu's close box ends the program, as its 終了する does. The explanation page covers the

@@ -4,6 +4,7 @@
 #include "core/layout/control_table.h"
 #include "core/outside/outside_world.h"
 #include "core/panels/text_measure.h"
+#include "core/record/run_record.h"
 
 #include <memory>
 #include <span>
@@ -13,12 +14,13 @@
 // takes input and what ends it. The session reads these and tests no window's name or type.
 namespace session {
 
-// What a window is made with as it opens: the program's one random sequence, the time of day and
-// the font's measures.
+// What a window is made with as it opens: the program's one random sequence, the time of day, the
+// font's measures and the run's record.
 struct MadeWith {
     outside::RandomSource& random;
     outside::TimeOfDay& timeOfDay;
     const panels::TextMeasure& measure;
+    record::RunRecord& record;
 };
 
 struct WindowPlace {
