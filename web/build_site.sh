@@ -13,10 +13,17 @@ mkdir -p "$site/cards"
 cp "$root"/web/site/{index.html,worksheet.html,manifest.webmanifest} "$site/"
 # Each page's script with the modules it imports, in one file: on a slow network every module
 # fetched after the one that names it would cost the page a round trip before the menu.
+# The kept libraries the pages bundle, as web/vendor's lockfile pins them.
+if ! (cd "$root/web/vendor" && npm ls --silent >/dev/null 2>&1); then
+    (cd "$root/web/vendor" && npm ci --no-audit --no-fund)
+fi
 for script in face.js worksheet.js; do
     esbuild "$root/web/site/$script" --bundle --format=esm --charset=utf8 --log-level=warning \
-        --outfile="$site/$script"
+        --external:./qr.js --outfile="$site/$script"
 done
+# The QR code's library, asked for only when a run ends: none of it stands before the menu.
+NODE_PATH="$root/web/vendor/node_modules" esbuild "$root/web/site/qr.js" --bundle --format=esm \
+    --minify --charset=utf8 --log-level=warning --outfile="$site/qr.js"
 # The style sheets with the prefixes that the browsers on web/style's list still need.
 if [[ ! -d "$root/web/style/node_modules/autoprefixer" ]] || ! (cd "$root/web/style" && npm ls --silent >/dev/null 2>&1); then
     (cd "$root/web/style" && npm ci --no-audit --no-fund)
@@ -39,6 +46,7 @@ done
 awk '/IPA Font License Agreement v1.0/ {on = 1} /^License: / && on > 1 {exit} on {on++; print}' /usr/share/doc/fonts-ipafont-gothic/copyright |
     sed 's/^ //; s/^\.$//' >"$site/IPA_Font_License_Agreement_v1.0.txt"
 cp "$root/LICENSE" "$site/LICENSE.txt"
+cp "$root/web/vendor/node_modules/lean-qr/LICENSE" "$site/LICENSE-lean-qr.txt"
 
 # The menu's first frame written into the page by the core itself: it stands before any script runs.
 node "$root/web/write_first_frame.mjs" "$site"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ostream>
 #include <string_view>
 
 // What a window's button asks beyond the window itself; the session acts on it once the button's
@@ -18,11 +17,6 @@ struct Request {
     std::string_view window{}; // Open: the window to open, by its layout's name
 
     friend constexpr bool operator==(const Request&, const Request&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const Request& request) {
-        constexpr const char* kinds[] = {"none", "open", "close this window", "end the program"};
-        out << kinds[static_cast<int>(request.kind)];
-        return request.kind == Kind::Open ? out << " " << request.window : out;
-    }
 };
 
 inline constexpr Request noRequest{};

@@ -1,8 +1,7 @@
 #include "core/record/result_code.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <vector>
+#include <array>
 
 namespace record {
 
@@ -28,43 +27,39 @@ static_assert(versionBits + pupilBits + secondsBits + 4 * countBits +
                   dataBits,
               "the fields fill the code");
 
+// The code's symbols, a value of 0 ... 31 each (or -1 for a character not of the alphabet).
+using Symbols = std::array<int, codeLength>;
+
+// Writes fields into the symbols after the mark, five bits a symbol, the highest bit first.
 class BitWriter {
   public:
+    explicit BitWriter(Symbols& symbols) : symbols_(symbols) {}
     void put(int value, int bits) {
-        for (int bit = bits - 1; bit >= 0; --bit) {
-            bits_.push_back(((value >> bit) & 1) != 0);
+        for (int bit = bits - 1; bit >= 0; --bit, ++at_) {
+            int& symbol = symbols_[1 + at_ / bitsPerSymbol];
+            symbol = symbol * 2 + ((value >> bit) & 1);
         }
-    }
-    std::vector<int> symbols() const {
-        std::vector<int> made;
-        for (std::size_t at = 0; at < bits_.size(); at += bitsPerSymbol) {
-            int symbol = 0;
-            for (int k = 0; k < bitsPerSymbol; ++k) {
-                symbol = symbol * 2 + (bits_[at + k] ? 1 : 0);
-            }
-            made.push_back(symbol);
-        }
-        return made;
     }
 
   private:
-    std::vector<bool> bits_;
+    Symbols& symbols_;
+    int at_ = 0;
 };
 
 class BitReader {
   public:
-    explicit BitReader(const std::vector<int>& symbols) : symbols_(symbols) {}
+    explicit BitReader(const Symbols& symbols) : symbols_(symbols) {}
     int take(int bits) {
         int value = 0;
         for (int k = 0; k < bits; ++k, ++at_) {
-            const int symbol = symbols_[at_ / bitsPerSymbol];
+            const int symbol = symbols_[1 + at_ / bitsPerSymbol];
             value = value * 2 + ((symbol >> (bitsPerSymbol - 1 - at_ % bitsPerSymbol)) & 1);
         }
         return value;
     }
 
   private:
-    const std::vector<int>& symbols_;
+    const Symbols& symbols_;
     int at_ = 0;
 };
 
@@ -72,11 +67,11 @@ int heldAt(int value, int limit) {
     return std::clamp(value, 0, limit);
 }
 
-// The value of the symbols read as one number in base 32, modulo the check's prime.
-int remainder(const std::vector<int>& symbols) {
+// The value of the first `count` symbols read as one number in base 32, modulo the check's prime.
+int remainder(const Symbols& symbols, int count) {
     int value = 0;
-    for (const int symbol : symbols) {
-        value = (value * 32 + symbol) % checkPrime;
+    for (int at = 0; at < count; ++at) {
+        value = (value * 32 + symbols[at]) % checkPrime;
     }
     return value;
 }
@@ -97,7 +92,9 @@ int symbolOf(char c) {
 } // namespace
 
 std::string encode(const Summary& summary, int pupil, int version) {
-    BitWriter bits;
+    Symbols symbols{};
+    symbols[0] = symbolOf(mark);
+    BitWriter bits(symbols);
     bits.put(version, versionBits);
     bits.put(pupil >= 1 && pupil <= lastPupil ? pupil : noPupil, pupilBits);
     bits.put(heldAt(summary.seconds, mostSeconds), secondsBits);
@@ -109,15 +106,12 @@ std::string encode(const Summary& summary, int pupil, int version) {
         bits.put(heldAt(form.containing, mostFormProblems), formCountBits);
         bits.put(heldAt(form.rightFirstTime, mostFormProblems), formCountBits);
     }
-    std::vector<int> symbols{symbolOf(mark)};
-    for (const int symbol : bits.symbols()) {
-        symbols.push_back(symbol);
-    }
     // The check: the value that makes the whole code a multiple of the prime.
-    const int shifted = remainder(symbols) * 32 % checkPrime * 32 % checkPrime;
+    constexpr int checked = codeLength - checkSymbols;
+    const int shifted = remainder(symbols, checked) * 32 % checkPrime * 32 % checkPrime;
     const int check = (checkPrime - shifted) % checkPrime;
-    symbols.push_back(check / 32);
-    symbols.push_back(check % 32);
+    symbols[checked] = check / 32;
+    symbols[checked + 1] = check % 32;
     std::string code;
     for (const int symbol : symbols) {
         code += alphabet[symbol];
@@ -137,25 +131,27 @@ std::string grouped(std::string_view code) {
 }
 
 Decoded decode(std::string_view text) {
-    std::vector<int> symbols;
+    Symbols symbols{};
+    int count = 0;
     bool foreign = false;
     for (const char c : text) {
         if (c == ' ' || c == '-' || c == '\t') {
             continue;
         }
-        const int symbol = symbolOf(c);
-        foreign = foreign || symbol < 0;
-        symbols.push_back(symbol);
+        if (count == codeLength) {
+            return {.refusal = Refusal::NotOurs}; // longer than the program's codes
+        }
+        symbols[count] = symbolOf(c);
+        foreign = foreign || symbols[count] < 0;
+        ++count;
     }
-    if (symbols.size() != static_cast<std::size_t>(codeLength) ||
-        (symbols.front() != symbolOf(mark) && symbols.front() >= 0)) {
+    if (count != codeLength || (symbols[0] != symbolOf(mark) && symbols[0] >= 0)) {
         return {.refusal = Refusal::NotOurs};
     }
-    if (foreign || remainder(symbols) != 0) {
+    if (foreign || remainder(symbols, codeLength) != 0) {
         return {.refusal = Refusal::Mistyped};
     }
-    const std::vector<int> data(symbols.begin() + 1, symbols.end() - checkSymbols);
-    BitReader bits(data);
+    BitReader bits(symbols);
     CodedRun run;
     run.version = bits.take(versionBits);
     if (run.version > codeVersion) {

@@ -4,9 +4,7 @@
 
 namespace record {
 
-namespace {
-
-std::array<std::string, 5> parts(const Summary& summary) {
+std::array<std::string, 5> summaryParts(const Summary& summary) {
     const auto count = [](int n) { return std::to_string(n); };
     return {"問題 " + count(summary.problems) + " 問",
             "1 回目で正解 " + count(summary.rightFirstTime) + " 問",
@@ -14,6 +12,8 @@ std::array<std::string, 5> parts(const Summary& summary) {
             "次へ進んだ " + count(summary.movedOn) + " 問",
             count(summary.seconds / 60) + " 分 " + count(summary.seconds % 60) + " 秒"};
 }
+
+namespace {
 
 std::string joined(const std::array<std::string, 5>& parts, std::string_view between) {
     std::string text;
@@ -26,20 +26,17 @@ std::string joined(const std::array<std::string, 5>& parts, std::string_view bet
 } // namespace
 
 std::string summaryWords(const Summary& summary) {
-    return joined(parts(summary), " ／ ");
+    return joined(summaryParts(summary), " ／ ");
 }
 
 std::string spokenSummary(const Summary& summary) {
-    return joined(parts(summary), "、");
+    return joined(summaryParts(summary), " ");
 }
 
 std::string spokenCode(std::string_view code) {
     std::string text;
-    for (std::size_t at = 0; at < code.size(); ++at) {
-        if (at > 0) {
-            text += at % 4 == 0 ? "、" : " ";
-        }
-        text += code[at];
+    for (const char c : code) {
+        text += (text.empty() ? "" : " ") + std::string(1, c);
     }
     return text;
 }

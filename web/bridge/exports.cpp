@@ -8,6 +8,7 @@
 #include "web/bridge/key_input.h"
 #include "web/bridge/layout_json.h"
 #include "web/bridge/reply_json.h"
+#include "web/bridge/result_json.h"
 #include "web/bridge/worksheet_json.h"
 
 #include <emscripten.h>
@@ -139,6 +140,13 @@ EMSCRIPTEN_KEEPALIVE const char* cd_layout(const char* window) {
     const layout::WindowLayout* layout = knownWindow("cd_layout", window ? window : "");
     static const web::BrowserTextMeasure measure;
     return handOver(layout ? web::layoutJson(*layout, measure) : "null");
+}
+
+// The ended run's record with the pupil's number (1 to 99; anything else for none), as
+// result_json.h writes it; null before the end.
+EMSCRIPTEN_KEEPALIVE const char* cd_result(int pupil) {
+    const auto ended = run ? run->session.endedRun() : std::nullopt;
+    return handOver(ended ? web::resultJson(*ended, pupil) : "null");
 }
 
 // What a teacher's worksheet may ask for, as worksheet_json.h writes it.

@@ -26,6 +26,8 @@ Module['cardDrill'] = (() => {
             (k, w, n, t) => text(_cd_input(k, w, n, t, Number(input.code) >>> 0, yes(input.byKeyboard),
                 yes(input.withCommand), yes(input.autoRepeat), yes(input.numberPad))))),
         layout: (window) => JSON.parse(withText([window], (w) => text(_cd_layout(w)))),
+        // The ended run's record with the pupil's number, or null before the end.
+        result: (pupil) => JSON.parse(text(_cd_result(Number(pupil) | 0))),
         worksheetLimits: () => JSON.parse(text(_cd_worksheet_limits())),
         worksheet: (kind, count, number) => JSON.parse(withText([kind],
             (k) => text(_cd_worksheet(k, Number(count) | 0, Number(number) | 0)))),

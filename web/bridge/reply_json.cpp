@@ -1,8 +1,10 @@
 #include "web/bridge/reply_json.h"
 
+#include "core/record/result_code.h"
 #include "core/session/stage.h"
 #include "web/bridge/json_writer.h"
 #include "web/bridge/layout_json.h"
+#include "web/bridge/result_json.h"
 
 #include <variant>
 
@@ -42,7 +44,11 @@ void writeEffect(JsonWriter& json, const session::Effect& effect) {
         }
     };
     std::visit(session::Each{
-                   [&](const End&) { kind("end"); },
+                   [&](const End& end) {
+                       kind("end");
+                       json.key("record");
+                       writeResult(json, end.run, record::noPupil);
+                   },
                    [&](const StopTimer&) { kind("stopTimer"); },
                    [&](const Close&) { kind("close"); },
                    [&](const Draw& draw) {

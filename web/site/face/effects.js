@@ -1,5 +1,6 @@
 // Performing what the core answers to each input, in its order: windows opened and closed, panels
 // drawn, words announced to screen readers, timers, a key's button shown pressed, the focus, the end.
+import { connectResult, showResult } from './closing.js';
 import { guarded } from './failure.js';
 import { drawAllPanels, drawPanel } from './painting.js';
 import { takeWaiting, wait } from './waiting.js';
@@ -16,6 +17,7 @@ document.addEventListener('keydown', () => { byKeyboard = true; }, true);
 document.addEventListener('pointerdown', () => { byKeyboard = false; }, true);
 
 export function connect(module) {
+    connectResult((pupil) => module.result(pupil));
     core = module;
 }
 
@@ -81,8 +83,9 @@ function removeLeavingWindows() {
 const perform = (reply) => reply.effects.forEach((effect) => actions[effect.do](effect));
 
 const actions = {
-    end() {
+    end({ record }) {
         // Shown over the windows, which close next: the focus moves here before they go.
+        showResult(record);
         document.getElementById('ended').hidden = false;
         document.title = '終了しました';
         document.getElementById('again').focus();

@@ -3,6 +3,7 @@ page; no Orca command pressed), keys alone, and nothing but what Orca speaks to 
 a standard problem are solved from the words alone."""
 
 import os
+import re
 import subprocess
 import sys
 
@@ -102,8 +103,18 @@ wait_said("its first example's button, in words", mark, lambda l: l.startswith("
 press_and_hear(["Escape"], "the menu after Escape, on the button that opened the page",
                lambda l: l.startswith("考え方の説明を見る"))
 key("Tab", "Tab")  # 終了する
+mark = len(said())
 press_and_hear(["Return"], "the closing screen",
                lambda l: "終了しました このタブは閉じてかまいません" in l)
+# The run's record with it: two problems, each right at its second check, and the code for the
+# teacher spelled a character at a time.
+wait_said("the run in words", mark,
+          lambda l: "問題 2 問 1 回目で正解 0 問 ヒントを見て正解 0 問 次へ進んだ 0 問" in l)
+wait_said("the code for the teacher", mark, lambda l: "先生に見せるコード" in l)
+settled(silence=2)  # Orca speaks a long description in parts
+heard_code = re.search(r"先生に見せるコード((?: [0-9A-Z]){24})(?![0-9A-Z])", " ".join(said_since(mark)))
+check("the code heard a character at a time: %r" % (heard_code and heard_code.group(1)),
+      heard_code is not None)
 no_symbol_names()
 
 # A start that fails: the words take the focus and are heard, with the line for the teacher.
