@@ -10,16 +10,20 @@ site="$build/site"
 rm -rf "$site"
 mkdir -p "$site/cards"
 
-cp "$root"/web/site/{index.html,worksheet.html,manifest.webmanifest} "$site/"
+cp "$root"/web/site/{index.html,worksheet.html,results.html,manifest.webmanifest} "$site/"
 # Each page's script with the modules it imports, in one file: on a slow network every module
 # fetched after the one that names it would cost the page a round trip before the menu.
 # The kept libraries the pages bundle, as web/vendor's lockfile pins them.
 if ! (cd "$root/web/vendor" && npm ls --silent >/dev/null 2>&1); then
     (cd "$root/web/vendor" && npm ci --no-audit --no-fund)
 fi
-for script in face.js worksheet.js; do
-    esbuild "$root/web/site/$script" --bundle --format=esm --charset=utf8 --log-level=warning \
-        --external:./qr.js --outfile="$site/$script"
+esbuild "$root/web/site/face.js" --bundle --format=esm --charset=utf8 --log-level=warning \
+    --external:./qr.js --outfile="$site/face.js"
+# The teachers' pages, minified: nothing of them stands before a pupil's menu, and the site keeps
+# within its size.
+for script in worksheet.js results.js; do
+    esbuild "$root/web/site/$script" --bundle --format=esm --minify --charset=utf8 \
+        --log-level=warning --outfile="$site/$script"
 done
 # The QR code's library, asked for only when a run ends: none of it stands before the menu.
 NODE_PATH="$root/web/vendor/node_modules" esbuild "$root/web/site/qr.js" --bundle --format=esm \
@@ -28,7 +32,7 @@ NODE_PATH="$root/web/vendor/node_modules" esbuild "$root/web/site/qr.js" --bundl
 if [[ ! -d "$root/web/style/node_modules/autoprefixer" ]] || ! (cd "$root/web/style" && npm ls --silent >/dev/null 2>&1); then
     (cd "$root/web/style" && npm ci --no-audit --no-fund)
 fi
-for sheet in style.css window.css worksheet.css; do
+for sheet in style.css window.css worksheet.css results.css; do
     node "$root/web/style/build_css.mjs" "$root/web/site/$sheet" "$site/$sheet"
 done
 cp "$build"/card-drill.js "$build"/card-drill.wasm "$site/"

@@ -16,6 +16,12 @@ Form formOf(std::string_view written) {
     return innerMinus ? Form::PlusOfMinus : Form::PlusOfPlus;
 }
 
+std::string_view formName(Form form) {
+    constexpr std::string_view names[formCount] = {"+ n",    "- n",    "+(+ n)",
+                                                   "+(- n)", "-(+ n)", "-(- n)"};
+    return names[static_cast<int>(form)];
+}
+
 void RunRecord::presented(drill::ProblemKind kind, const drill::Problem& problem) {
     if (!problems_.empty() && !problems_.back().answeredRight) {
         problems_.back().movedOnWithoutRight = true;

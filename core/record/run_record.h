@@ -20,6 +20,9 @@ inline constexpr int formCount = 6;
 // The form of a term as the drill writes it ("-(- 5)", "+  3", "-   0").
 Form formOf(std::string_view written);
 
+// Each form as a teacher reads it: "+ n", "- n", "+(+ n)", "+(- n)", "-(+ n)", "-(- n)".
+std::string_view formName(Form form);
+
 struct ProblemRecord {
     drill::ProblemKind kind = drill::ProblemKind::None;
     int termCount = 0;

@@ -149,6 +149,11 @@ EMSCRIPTEN_KEEPALIVE const char* cd_result(int pupil) {
     return handOver(ended ? web::resultJson(*ended, pupil) : "null");
 }
 
+// A result code as a teacher gives it, read as result_json.h writes it.
+EMSCRIPTEN_KEEPALIVE const char* cd_read_code(const char* text) {
+    return handOver(web::readCodeJson(text ? text : ""));
+}
+
 // What a teacher's worksheet may ask for, as worksheet_json.h writes it.
 EMSCRIPTEN_KEEPALIVE const char* cd_worksheet_limits() {
     return handOver(web::worksheetLimitsJson());

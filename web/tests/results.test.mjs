@@ -1,0 +1,106 @@
+// The teacher's page, fed with the codes pupils' closing screens show: typed one by one, or pasted
+// many at once; the class's table and summary read back from the page, and its CSV.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { problemSum, typeOnKeypad } from './drill_moves.mjs';
+import { click, engine, expectAccessible, openSite, siteAndBrowser } from './kit.mjs';
+
+const MENU = '初期メニュー';
+const DRILL = 'Form1';
+const shared = siteAndBrowser();
+
+// A pupil's run: a basic problem answered right at once, or passed by for a second one left open;
+// the code the closing screen then shows for the pupil's number (none for '').
+async function pupilsCode(page, { right, pupil }) {
+    await click(page, MENU, 'Command2');
+    await click(page, DRILL, 'Command18'); // 基本問題スタート
+    if (right) {
+        await typeOnKeypad(page, await problemSum(page));
+        await click(page, DRILL, 'Command4');
+    } else {
+        await click(page, DRILL, 'Command2'); // on without an answer
+    }
+    await click(page, DRILL, 'Command3'); // 終了
+    await page.getByText('終了しました。').waitFor();
+    await page.locator('#pupil').evaluate((field, number) => {
+        field.value = number;
+        field.dispatchEvent(new InputEvent('input', { bubbles: true }));
+    }, pupil);
+    const code = await page.locator('#code').textContent();
+    await page.getByRole('button', { name: 'メニューページに戻る' }).click();
+    await page.locator(`#${MENU} #Command2`).waitFor();
+    return code;
+}
+
+const rowsShown = (page) => page.evaluate(() => [...document.querySelectorAll('#rows tbody tr')]
+    .map((row) => [...row.cells].map((cell) => cell.textContent)));
+
+test('codes typed and pasted make the class table and its summary; a code that does not read says why', async () => {
+    const pupil = await openSite(shared.browser, shared.server);
+    const five = await pupilsCode(pupil.page, { right: true, pupil: '5' });
+    const fiveAgain = await pupilsCode(pupil.page, { right: false, pupil: '5' });
+    const noNumber = await pupilsCode(pupil.page, { right: true, pupil: '' });
+    const three = await pupilsCode(pupil.page, { right: false, pupil: '3' });
+    await pupil.context.close();
+
+    const context = await shared.browser.newContext({ viewport: { width: 1000, height: 900 }, acceptDownloads: true });
+    const page = await context.newPage();
+    const trouble = [];
+    page.on('pageerror', (error) => trouble.push(error.message));
+    await page.goto(`${shared.server.url}results.html`);
+    await page.locator('body[data-ready="true"]').waitFor({ state: 'attached' });
+    assert.equal(await page.locator('#count').textContent(), 'まだ結果がありません。');
+
+    // One typed, in small letters as a teacher may type it, and Enter.
+    await page.locator('#one').fill(five.toLowerCase());
+    await page.locator('#one').press('Enter');
+    // The rest pasted from a form's answer sheet: one again, one mistyped, one of another program.
+    const mistyped = `${noNumber.slice(0, 6)}${noNumber[6] === 'Z' ? 'Y' : 'Z'}${noNumber.slice(7)}`;
+    await page.locator('#many').fill([five, fiveAgain, '', noNumber, mistyped, 'HELLO', three].join('\n'));
+    await page.getByRole('button', { name: '貼り付けたコードを加える' }).click();
+
+    assert.equal(await page.locator('#refused').textContent(),
+        `「${mistyped}」は読めません：打ち間違いがあります。もう一度確かめてください。\n` +
+        '「HELLO」は読めません：このプログラムのコードではありません。');
+    assert.equal(await page.locator('#count').textContent(), '4 人分の結果');
+    const plain = (code) => code.replace(/ /g, '');
+    assert.deepEqual(await rowsShown(page), [
+        ['3', '2', '0', '0', '1', '0 分 0 秒', plain(three)],
+        ['5（番号が重なっています）', '1', '1', '0', '0', '0 分 0 秒', plain(five)],
+        ['5（番号が重なっています）', '2', '0', '0', '1', '0 分 0 秒', plain(fiveAgain)],
+        ['番号なし', '1', '1', '0', '0', '0 分 0 秒', plain(noNumber)],
+    ]);
+    // The problem left open at the end is not moved on from.
+    assert.equal(await page.locator('#totals').textContent(),
+        '問題 6 問 ／ 1 回目で正解 2 問 ／ ヒントを見て正解 0 問 ／ 次へ進んだ 2 問');
+    const forms = await page.evaluate(() => [...document.querySelectorAll('#forms tbody tr')]
+        .map((row) => [...row.cells].map((cell) => cell.textContent)));
+    assert.deepEqual(forms.map(([form]) => form), ['+ n', '- n', '+(+ n)', '+(- n)', '-(+ n)', '-(- n)']);
+    for (const [form, share, counted] of forms) {
+        const [containing, right] = counted.match(/^(\d+) 問中 (\d+) 問$/).slice(1).map(Number);
+        assert.equal(share, containing === 0 ? 'なし' : `${Math.round((100 * right) / containing)} %`, form);
+    }
+    // Two terms a problem, six problems: at least one form in each, none in more than six.
+    const containing = forms.map(([, , counted]) => Number(counted.split(' ')[0]));
+    assert.ok(containing.every((n) => n <= 6) && containing.reduce((a, b) => a + b) >= 6, String(containing));
+    await expectAccessible(page);
+
+    // The CSV as a download: only Chromium's driver hands over what the page downloads.
+    if (engine === 'chromium') {
+        const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'CSV で保存する' }).click()]);
+        const csv = await readFile(await download.path(), 'utf8');
+        assert.equal(csv.charCodeAt(0), 0xfeff); // a byte-order mark: Japanese opens as it is
+        assert.deepEqual(csv.slice(1).trimEnd().split('\r\n').map((line) => line.split(',')), [
+            ['出席番号', '問題', '1 回目で正解', 'ヒントを見て正解', '次へ進んだ', '秒', 'コード'],
+            ['3', '2', '0', '0', '1', '0', plain(three)],
+            ['5', '1', '1', '0', '0', '0', plain(five)],
+            ['5', '2', '0', '0', '1', '0', plain(fiveAgain)],
+            ['', '1', '1', '0', '0', '0', plain(noNumber)],
+        ]);
+    }
+    // Nothing kept on the device.
+    assert.equal(await page.evaluate(() => localStorage.length + sessionStorage.length), 0);
+    assert.deepEqual(trouble, []);
+    await context.close();
+});
