@@ -53,11 +53,15 @@ test('codes typed and pasted make the class table and its summary; a code that d
     assert.equal(await page.locator('#count').textContent(), 'まだ結果がありません。');
 
     // One typed, in small letters as a teacher may type it, and Enter.
-    await page.locator('#one').fill(five.toLowerCase());
-    await page.locator('#one').press('Enter');
+    await page.locator('#one').evaluate((field) => field.focus());
+    await page.keyboard.type(five.toLowerCase());
+    await page.keyboard.press('Enter');
     // The rest pasted from a form's answer sheet: one again, one mistyped, one of another program.
     const mistyped = `${noNumber.slice(0, 6)}${noNumber[6] === 'Z' ? 'Y' : 'Z'}${noNumber.slice(7)}`;
-    await page.locator('#many').fill([five, fiveAgain, '', noNumber, mistyped, 'HELLO', three].join('\n'));
+    await page.locator('#many').evaluate((area, text) => {
+        area.value = text; // as a paste puts it
+        area.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste' }));
+    }, [five, fiveAgain, '', noNumber, mistyped, 'HELLO', three].join('\n'));
     await page.getByRole('button', { name: '貼り付けたコードを加える' }).click();
 
     assert.equal(await page.locator('#refused').textContent(),
