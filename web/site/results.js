@@ -63,6 +63,7 @@ import { element } from './face/dom.js';
         const sum = (field) => read.reduce((total, run) => total + run[field], 0);
         byId('totals').textContent = `問題 ${sum('problems')} 問 ／ 1 回目で正解 ${sum('rightFirstTime')} 問 ／ ` +
             `ヒントを見て正解 ${sum('rightWithHint')} 問 ／ 次へ進んだ ${sum('movedOn')} 問`;
+        byId('forms-held').hidden = !read.some((run) => run.held.includes('forms'));
         const body = byId('forms').tBodies[0];
         body.replaceChildren();
         read[0]?.forms.forEach((form, k) => {
