@@ -8,6 +8,11 @@ core's texts and the page's own). The result is a derived font under the IPA Fon
 carries another name ("Card Drill PGothic"; no "IPA" in any of its names), the same licence, and
 says in its names where the original comes from.
 
+Which characters the font holds can change how Chromium draws the others: with 面 in the font,
+数, 明 and 戻 are drawn a shade differently (seen, not explained; the font's hinting of FreeType
+measures a font's ideographs on characters of its own choosing). A new text's characters can so
+move approved images of windows that do not show them.
+
 METRICS.json gets the vertical metrics the desktop's text engine uses for this face (the Windows
 ascent and descent), so the page spaces printed lines exactly as the desktop does, and each
 character's advance, so the page measures a line's width the same in every browser engine.
