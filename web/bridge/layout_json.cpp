@@ -132,7 +132,6 @@ std::string layoutJson(const layout::WindowLayout& window, const panels::TextMea
             json.value(line);
         }
         json.endArray();
-        json.key("captionWidth").value(panels::captionWidth(row));
         // The scale its lines are drawn at: the desktop fits its captions by the same rule.
         json.key("captionStretch")
             .value(panels::drawnStretch(
