@@ -32,7 +32,7 @@ NODE_PATH="$root/web/vendor/node_modules" esbuild "$root/web/site/qr.js" --bundl
 if [[ ! -d "$root/web/style/node_modules/autoprefixer" ]] || ! (cd "$root/web/style" && npm ls --silent >/dev/null 2>&1); then
     (cd "$root/web/style" && npm ci --no-audit --no-fund)
 fi
-for sheet in style.css window.css worksheet.css results.css; do
+for sheet in style.css window.css teacher.css worksheet.css results.css; do
     node "$root/web/style/build_css.mjs" "$root/web/site/$sheet" "$site/$sheet"
 done
 cp "$build"/card-drill.js "$build"/card-drill.wasm "$site/"
