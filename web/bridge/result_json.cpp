@@ -19,6 +19,7 @@ void writeResult(JsonWriter& json, const record::Summary& summary, int pupil) {
     json.key("spoken").value(record::spokenSummary(summary));
     const bool numbered = pupil >= 1 && pupil <= record::lastPupil;
     json.key("pupil").value(numbered ? pupil : record::noPupil);
+    json.key("pupils").beginArray().value(1).value(record::lastPupil).endArray();
     if (summary.problems == 0) {
         // Nothing practised: nothing for a teacher to gather.
         json.key("code").null();

@@ -11,14 +11,13 @@ let drawQr = null; // the library's, once it has come
 let qrComing = null;
 let latest = null; // the code on screen, which the QR code draws
 
-// A pupil's number as typed: full-width digits are digits. Null for none, NaN for no number.
-function pupilNumber(text) {
+let pupils = [1, 1]; // the first and the last number a pupil may give, as the core says
+
+// A pupil's number as typed, full-width digits read as digits; 0 for anything but digits. The
+// core takes it where it is a pupil's number, and holds none otherwise.
+function typedNumber(text) {
     const digits = text.trim().replace(/[０-９]/g, (c) => String.fromCharCode(c.charCodeAt(0) - 0xfee0));
-    if (digits === '') {
-        return null;
-    }
-    const number = /^\d{1,2}$/.test(digits) ? Number(digits) : NaN;
-    return number >= 1 && number <= 99 ? number : NaN;
+    return /^\d+$/.test(digits) ? Number(digits) : 0;
 }
 
 // The QR code of the code on screen: at once where the library has come, else when it comes.
@@ -47,9 +46,12 @@ function drawCode(result) {
 }
 
 function onPupilTyped() {
-    const number = pupilNumber(byId('pupil').value);
-    byId('pupil-refused').textContent = Number.isNaN(number) ? '出席番号は 1〜99 の数で入れてください。' : '';
-    drawCode(resultFor(number ?? 0));
+    const typed = byId('pupil').value.trim();
+    const result = resultFor(typedNumber(typed));
+    const [first, last] = pupils;
+    byId('pupil-refused').textContent =
+        typed !== '' && result.pupil === 0 ? `出席番号は ${first}〜${last} の数で入れてください。` : '';
+    drawCode(result);
 }
 
 // Wires the pupil's number to the core's record of the ended run.
@@ -82,6 +84,8 @@ export function showResult(record) {
         words.append(kept);
     });
     byId('result-heard').textContent = record.spoken;
+    pupils = record.pupils;
+    document.querySelector('label[for="pupil"]').textContent = `出席番号（${pupils[0]}〜${pupils[1]}）`;
     drawCode(record);
     section.hidden = false;
     again.setAttribute('aria-describedby', 'ended-heard result-heard code-heard');
