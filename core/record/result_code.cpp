@@ -139,23 +139,24 @@ Decoded decode(std::string_view text) {
             continue;
         }
         if (count == codeLength) {
-            return {.refusal = Refusal::NotOurs}; // longer than the program's codes
+            return {.run = std::nullopt,
+                    .refusal = Refusal::NotOurs}; // longer than the program's codes
         }
         symbols[count] = symbolOf(c);
         foreign = foreign || symbols[count] < 0;
         ++count;
     }
     if (count != codeLength || (symbols[0] != symbolOf(mark) && symbols[0] >= 0)) {
-        return {.refusal = Refusal::NotOurs};
+        return {.run = std::nullopt, .refusal = Refusal::NotOurs};
     }
     if (foreign || remainder(symbols, codeLength) != 0) {
-        return {.refusal = Refusal::Mistyped};
+        return {.run = std::nullopt, .refusal = Refusal::Mistyped};
     }
     BitReader bits(symbols);
     CodedRun run;
     run.version = bits.take(versionBits);
     if (run.version > codeVersion) {
-        return {.refusal = Refusal::NewerVersion};
+        return {.run = std::nullopt, .refusal = Refusal::NewerVersion};
     }
     run.pupil = bits.take(pupilBits);
     Summary& summary = run.summary;
@@ -176,7 +177,7 @@ Decoded decode(std::string_view text) {
                (problemsHeld || summary.rightFirstTime + summary.rightWithHint + summary.movedOn <=
                                     summary.problems);
     if (!possible) {
-        return {.refusal = Refusal::NotOurs};
+        return {.run = std::nullopt, .refusal = Refusal::NotOurs};
     }
     return {.run = run};
 }

@@ -5,6 +5,7 @@
 #include "core/text/utf8.h"
 #include "core/worksheet/worksheet.h"
 #include "web/bridge/browser_world.h"
+#include "web/bridge/class_json.h"
 #include "web/bridge/key_input.h"
 #include "web/bridge/layout_json.h"
 #include "web/bridge/reply_json.h"
@@ -99,6 +100,12 @@ session::Reply input(std::string_view kind, const char* windowName, std::string_
     return {};
 }
 
+// The teacher's page's class, kept in memory only while the page is open.
+record::ClassResults& theClass() {
+    static record::ClassResults results;
+    return results;
+}
+
 } // namespace
 
 extern "C" {
@@ -149,9 +156,11 @@ EMSCRIPTEN_KEEPALIVE const char* cd_result(int pupil) {
     return handOver(ended ? web::resultJson(*ended, pupil) : "null");
 }
 
-// A result code as a teacher gives it, read as result_json.h writes it.
-EMSCRIPTEN_KEEPALIVE const char* cd_read_code(const char* text) {
-    return handOver(web::readCodeJson(text ? text : ""));
+// Result codes as a teacher gives them, one a line, taken into the class; the class as
+// class_json.h writes it.
+EMSCRIPTEN_KEEPALIVE const char* cd_take_codes(const char* text) {
+    const auto refused = theClass().take(text ? text : "");
+    return handOver(web::classJson(theClass(), refused));
 }
 
 // What a teacher's worksheet may ask for, as worksheet_json.h writes it.

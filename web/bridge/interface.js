@@ -28,8 +28,8 @@ Module['cardDrill'] = (() => {
         layout: (window) => JSON.parse(withText([window], (w) => text(_cd_layout(w)))),
         // The ended run's record with the pupil's number, or null before the end.
         result: (pupil) => JSON.parse(text(_cd_result(Number(pupil) | 0))),
-        // A result code read: the run it holds, or why it does not read.
-        readCode: (code) => JSON.parse(withText([code], (c) => text(_cd_read_code(c)))),
+        // Result codes, one a line, taken into the teacher's class: the class, and the lines refused.
+        takeCodes: (lines) => JSON.parse(withText([lines], (l) => text(_cd_take_codes(l)))),
         worksheetLimits: () => JSON.parse(text(_cd_worksheet_limits())),
         worksheet: (kind, count, number) => JSON.parse(withText([kind],
             (k) => text(_cd_worksheet(k, Number(count) | 0, Number(number) | 0)))),

@@ -4,7 +4,6 @@
 #include "web/bridge/json_writer.h"
 
 #include <string>
-#include <string_view>
 
 namespace web {
 
@@ -14,11 +13,5 @@ namespace web {
 // presented.
 void writeResult(JsonWriter& json, const record::Summary& summary, int pupil);
 std::string resultJson(const record::Summary& summary, int pupil);
-
-// A code a teacher gives, read: {"code" (as the program writes it), "pupil", "problems",
-// "rightFirstTime", "rightWithHint", "movedOn", "seconds", "forms": [{"name", "containing",
-// "rightFirstTime"}], "held": [the fields at their limits]}; or {"refused": "mistyped",
-// "notOurs" or "newer"}.
-std::string readCodeJson(std::string_view text);
 
 } // namespace web
