@@ -30,7 +30,11 @@ console.log('| file | bytes |\n|---|---|');
 for (const [name, size] of listed) {
     console.log(`| ${name} | ${size} |`);
 }
-console.log(`| the whole site | ${total} (${(total / 1024).toFixed(0)} KB) |\n`);
+// The teacher's page and its camera reader: a pupil's device neither loads nor keeps them.
+const teachersOnly = new Set(['results.html', 'results.js', 'results.css', 'qr_reader.js', 'LICENSE-jsqr.txt']);
+const pupils = listed.filter(([name]) => !teachersOnly.has(name)).reduce((sum, [, size]) => sum + size, 0);
+console.log(`| the whole site | ${total} (${(total / 1024).toFixed(0)} KB) |`);
+console.log(`| without the teacher's page and its camera reader | ${pupils} (${(pupils / 1024).toFixed(0)} KB) |\n`);
 
 // The floor: a static page asking for the same font, measures and style sheet as the site's menu, the
 // same way, and showing the menu as one still image taken from the site itself: nothing to

@@ -23,11 +23,15 @@ esbuild "$root/web/site/face.js" --bundle --format=esm --charset=utf8 --log-leve
 # within its size.
 for script in worksheet.js results.js; do
     esbuild "$root/web/site/$script" --bundle --format=esm --minify --charset=utf8 \
-        --log-level=warning --outfile="$site/$script"
+        --external:./qr_reader.js --log-level=warning --outfile="$site/$script"
 done
-# The QR code's library, asked for only when a run ends: none of it stands before the menu.
-NODE_PATH="$root/web/vendor/node_modules" esbuild "$root/web/site/qr.js" --bundle --format=esm \
-    --minify --charset=utf8 --log-level=warning --outfile="$site/qr.js"
+# The kept QR libraries, each in a file of its own: the closing screen's writer, asked for only
+# when a run ends (none of it stands before the menu), and the teacher's camera's reader, asked
+# for only when the teacher's page turns its camera on.
+for script in qr.js qr_reader.js; do
+    NODE_PATH="$root/web/vendor/node_modules" esbuild "$root/web/site/$script" --bundle --format=esm \
+        --minify --charset=utf8 --log-level=warning --outfile="$site/$script"
+done
 # The style sheets with the prefixes that the browsers on web/style's list still need.
 if [[ ! -d "$root/web/style/node_modules/autoprefixer" ]] || ! (cd "$root/web/style" && npm ls --silent >/dev/null 2>&1); then
     (cd "$root/web/style" && npm ci --no-audit --no-fund)
@@ -51,6 +55,7 @@ awk '/IPA Font License Agreement v1.0/ {on = 1} /^License: / && on > 1 {exit} on
     sed 's/^ //; s/^\.$//' >"$site/IPA_Font_License_Agreement_v1.0.txt"
 cp "$root/LICENSE" "$site/LICENSE.txt"
 cp "$root/web/vendor/node_modules/lean-qr/LICENSE" "$site/LICENSE-lean-qr.txt"
+cp "$root/web/vendor/node_modules/jsqr/LICENSE" "$site/LICENSE-jsqr.txt"
 
 # The menu's first frame written into the page by the core itself: it stands before any script runs.
 node "$root/web/write_first_frame.mjs" "$site"
@@ -61,4 +66,6 @@ build_name=$(/usr/bin/python3 "$root/web/write_worker.py" "$site" "$root/web/sit
 # The release a school hosts: the same files in one archive named by the program's version.
 version=$(sed -n 's/^project(card_drill VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 /usr/bin/python3 "$root/web/archive_site.py" "$site" "$build/card-drill-site-$version.zip" "card-drill-site-$version"
-echo "The site is in $site ($(find "$site" -type f -printf "%s\n" | awk "{s += \$1} END {printf \"%.0f\", s / 1024}") KB in all, build $build_name)"
+kb() { find "$site" -type f "$@" -printf "%s\n" | awk '{s += $1} END {printf "%.0f", s / 1024}'; }
+teachers_only=(-not -name results.html -not -name results.js -not -name results.css -not -name qr_reader.js -not -name LICENSE-jsqr.txt)
+echo "The site is in $site ($(kb) KB in all, $(kb "${teachers_only[@]}") KB without the teacher's page and its camera reader; build $build_name)"

@@ -7,7 +7,8 @@ has them.
 
     write_worker.py SITE TEMPLATE
 
-Every file in SITE but the worker itself goes on the list; the worker goes to SITE/sw.js.
+Every file in SITE but the worker itself and the teacher's camera reader (NOT_KEPT) goes on the
+list; the worker goes to SITE/sw.js.
 """
 import base64
 import hashlib
@@ -17,13 +18,17 @@ import sys
 from pathlib import Path
 
 WORKER = "sw.js"
+# The teacher's camera reader and its licence: only the teacher's page asks for them, and only
+# with its camera on, so a pupil's device does not keep them; without a network the page says
+# that it cannot read by camera, and typing and pasting work as before.
+NOT_KEPT = {"qr_reader.js", "LICENSE-jsqr.txt"}
 
 
 def precache_list(site: Path) -> list[dict]:
     entries = []
     for path in sorted(p for p in site.rglob("*") if p.is_file()):
         url = path.relative_to(site).as_posix()
-        if url == WORKER:
+        if url == WORKER or url in NOT_KEPT:
             continue
         digest = hashlib.sha256(path.read_bytes()).digest()
         entries.append({

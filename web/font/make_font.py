@@ -8,10 +8,11 @@ core's texts and the page's own). The result is a derived font under the IPA Fon
 carries another name ("Card Drill PGothic"; no "IPA" in any of its names), the same licence, and
 says in its names where the original comes from.
 
-Which characters the font holds can change how Chromium draws the others: with 面 in the font,
-数, 明 and 戻 are drawn a shade differently (seen, not explained; the font's hinting of FreeType
-measures a font's ideographs on characters of its own choosing). A new text's characters can so
-move approved images of windows that do not show them.
+Which characters the font holds can change how Chromium draws the others: FreeType's automatic
+hinting measures the heights and sides of a font's ideographs on the characters of its own lists
+(its CJK "blue zones", among them 面 and 品), where the font holds them. With 面 or 品 in the font,
+数, 明 and 戻 are drawn a shade differently, so a new text with a character of those lists moves
+approved images of windows that do not show it.
 
 METRICS.json gets the vertical metrics the desktop's text engine uses for this face (the Windows
 ascent and descent), so the page spaces printed lines exactly as the desktop does, and each

@@ -1,5 +1,6 @@
 // The teacher's page: result codes typed or pasted, read by the core, gathered as the class's table
 // and summary in memory only. Nothing is stored or sent; closing the page forgets the class.
+import { cameraReader } from './camera.js';
 import { element } from './face/dom.js';
 
 (() => {
@@ -9,7 +10,9 @@ import { element } from './face/dom.js';
 
     // Codes, one a line, taken by the core; the class shown as it gives it back.
     function take(lines) {
-        show(core.takeCodes(lines));
+        const shown = core.takeCodes(lines);
+        show(shown);
+        return shown;
     }
 
     function show(shown) {
@@ -66,6 +69,16 @@ import { element } from './face/dom.js';
         byId('add-many').addEventListener('click', () => {
             take(byId('many').value);
             byId('many').value = '';
+        });
+        // A code read by the camera goes in as a typed one; what became of it is said by the camera.
+        const camera = cameraReader({
+            button: byId('camera'),
+            view: byId('camera-view'),
+            state: byId('camera-state'),
+            onText: (text) => {
+                const shown = take(text);
+                camera.say(shown.refused[0] ?? `読みました。${shown.count}`);
+            },
         });
         byId('print').addEventListener('click', () => window.print());
         byId('csv').addEventListener('click', saveCsv);

@@ -2,28 +2,24 @@
 // pupil's number, and the code, which the QR code beside it reads as when a real decoder reads it.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import jsQR from 'jsqr';
 import { problemSum, typeOnKeypad } from './drill_moves.mjs';
 import { click, expectAccessible, openSite, siteAndBrowser } from './kit.mjs';
+import { readQrIn } from './qr_pictures.mjs';
 
 const MENU = '初期メニュー';
 const DRILL = 'Form1';
 const shared = siteAndBrowser();
 
-// The code as it stands on the screen, and as a decoder reads the QR code the page drew.
-async function codes(page) {
-    const { shown, width, height, pixels } = await page.locator('#result').evaluate((result) => {
-        // Read from a copy, as a camera would see the picture: the page's own canvas is left alone.
-        const canvas = result.querySelector('#qr');
-        const copy = document.createElement('canvas');
-        Object.assign(copy, { width: canvas.width, height: canvas.height });
-        const drawn = copy.getContext('2d', { willReadFrequently: true });
-        drawn.drawImage(canvas, 0, 0);
-        const { data } = drawn.getImageData(0, 0, canvas.width, canvas.height);
-        return { shown: result.querySelector('#code').textContent, width: canvas.width, height: canvas.height, pixels: [...data] };
-    });
-    const read = jsQR(Uint8ClampedArray.from(pixels), width, height);
-    return { shown, read: read?.data ?? null };
+// The code as it stands on the screen, and as Debian's zbarimg reads the QR code in a screenshot.
+// Firefox's driver puts a style of its own into the page to take a screenshot, which the page's
+// policy refuses: that refusal, reported while the screenshot is taken, is the driver's.
+async function codes(page, trouble) {
+    const shown = await page.locator('#code').textContent();
+    const before = trouble.length;
+    const png = await page.screenshot({ caret: 'initial' });
+    const during = trouble.splice(before);
+    trouble.push(...during.filter((said) => !/blocked an inline style \(style-src-elem\)/.test(said)));
+    return { shown, read: readQrIn(png) };
 }
 
 // Waits until the QR code is drawn for the code on screen.
@@ -73,7 +69,7 @@ describe('the closing screen', () => {
 
             assert.equal(await page.locator('#result-words').textContent(),
                 '問題 4 問 ／ 1 回目で正解 1 問 ／ ヒントを見て正解 1 問 ／ 次へ進んだ 1 問 ／ 1 分 35 秒');
-            const first = await codes(page);
+            const first = await codes(page, trouble);
             assert.match(first.shown, /^[0-9A-HJKMNP-TV-Z]{4}( [0-9A-HJKMNP-TV-Z]{4}){5}$/);
             assert.equal(first.read, first.shown.replace(/ /g, ''));
             // What a screen reader hears with the button the focus is on: the run, and the code a
@@ -88,7 +84,7 @@ describe('the closing screen', () => {
 
             // The pupil's number makes another code; none, or one out of range, the first again.
             await typePupil(page, '23');
-            const numbered = await codes(page);
+            const numbered = await codes(page, trouble);
             assert.notEqual(numbered.shown, first.shown);
             assert.equal(numbered.read, numbered.shown.replace(/ /g, ''));
             // Full-width digits, as a Japanese input method commits them.
@@ -97,10 +93,10 @@ describe('the closing screen', () => {
                 field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromComposition' }));
             });
             await qrDrawn(page);
-            assert.equal((await codes(page)).shown, numbered.shown);
+            assert.equal((await codes(page, trouble)).shown, numbered.shown);
             for (const text of ['0', '00', 'x', '']) { // at most two characters: 100 cannot be typed
                 await typePupil(page, text);
-                assert.equal((await codes(page)).shown, first.shown, text);
+                assert.equal((await codes(page, trouble)).shown, first.shown, text);
                 assert.equal(await page.locator('#pupil-refused').textContent(),
                     text === '' ? '' : '出席番号は 1〜99 の数で入れてください。', text);
             }

@@ -136,15 +136,21 @@ async function keptThenReplaced(firstMark, nextMark, { tamper = null } = {}) {
     return { first, next, context, page, done };
 }
 
-// Offline, every file the page is given is that build's, to the byte.
+// The teacher's camera reader and its licence: a pupil's device does not keep them.
+const teachersCameraReader = ['qr_reader.js', 'LICENSE-jsqr.txt'];
+
+// Offline, every file the page is given is that build's, to the byte; the camera reader is not
+// there.
 async function expectWholeOffline(context, page, folder) {
     await context.setOffline(true);
     await page.reload();
     await menuStands(page);
     const wanted = await digests(folder);
-    const files = Object.keys(wanted).filter((path) => path !== 'sw.js');
+    const files = Object.keys(wanted).filter((path) => path !== 'sw.js' && !teachersCameraReader.includes(path));
     const served = await servedDigests(page, files);
     assert.deepEqual(files.filter((path) => served[path] !== wanted[path]), [], 'served offline from another build');
+    assert.deepEqual(await page.evaluate((paths) => Promise.all(paths.map((path) => fetch(path).then(() => 'kept', () => 'not kept'))),
+        teachersCameraReader), teachersCameraReader.map(() => 'not kept'));
     await problemShows(page);
 }
 

@@ -147,7 +147,8 @@ export const chromiumArgs = [
 // contrastTheme: Firefox started with a dark contrast theme of its own colours, as a pupil sets one
 // (Chromium's is emulated per page).
 // as: another engine than the run's, for a test that compares two.
-export async function launch({ nameHere = null, contrastTheme = false, as = engine } = {}) {
+// camera: a video (YUV4MPEG2) that Chromium's fake camera shows, for the teacher's page.
+export async function launch({ nameHere = null, contrastTheme = false, as = engine, camera = null } = {}) {
     if (as === 'webkit') {
         return launchWebKit();
     }
@@ -172,7 +173,11 @@ export async function launch({ nameHere = null, contrastTheme = false, as = engi
     }
     return chromium.launch({
         executablePath: chromiumPath,
-        args: [...chromiumArgs, ...(nameHere ? [`--host-resolver-rules=MAP ${nameHere} 127.0.0.1`] : [])],
+        args: [
+            ...chromiumArgs,
+            ...(nameHere ? [`--host-resolver-rules=MAP ${nameHere} 127.0.0.1`] : []),
+            ...(camera ? ['--use-fake-device-for-media-stream', `--use-file-for-fake-video-capture=${camera}`] : []),
+        ],
     });
 }
 

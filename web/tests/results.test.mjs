@@ -2,17 +2,21 @@
 // many at once; the class's table and summary read back from the page, and its CSV.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { problemSum, typeOnKeypad } from './drill_moves.mjs';
-import { click, engine, expectAccessible, openSite, siteAndBrowser } from './kit.mjs';
+import { click, engine, expectAccessible, launch, openSite, siteAndBrowser } from './kit.mjs';
+import { writeCameraVideo } from './qr_pictures.mjs';
 
 const MENU = '初期メニュー';
 const DRILL = 'Form1';
 const shared = siteAndBrowser();
 
 // A pupil's run: a basic problem answered right at once, or passed by for a second one left open;
-// the code the closing screen then shows for the pupil's number (none for '').
-async function pupilsCode(page, { right, pupil }) {
+// the code the closing screen then shows for the pupil's number (none for ''), and, asked for,
+// the closing screen as a screenshot once its QR code shows that code.
+async function pupilsCode(page, { right, pupil, shot = null }) {
     await click(page, MENU, 'Command2');
     await click(page, DRILL, 'Command18'); // 基本問題スタート
     if (right) {
@@ -28,10 +32,33 @@ async function pupilsCode(page, { right, pupil }) {
         field.dispatchEvent(new InputEvent('input', { bubbles: true }));
     }, pupil);
     const code = await page.locator('#code').textContent();
+    if (shot) {
+        await page.waitForFunction((shown) => document.getElementById('qr').dataset.code === shown.replace(/ /g, ''), code);
+        await writeFile(shot, await page.screenshot({ caret: 'initial' }));
+    }
     await page.getByRole('button', { name: 'メニューページに戻る' }).click();
     await page.locator(`#${MENU} #Command2`).waitFor();
     return code;
 }
+
+// The teacher's page, ready, with what it reports and every request it makes kept.
+async function openResults(browser, server, { permissions = [] } = {}) {
+    const context = await browser.newContext({ viewport: { width: 1000, height: 900 }, acceptDownloads: true, permissions });
+    const page = await context.newPage();
+    const trouble = [];
+    page.on('pageerror', (error) => trouble.push(error.message));
+    page.on('request', (request) => {
+        if (!request.url().startsWith(server.url)) {
+            trouble.push(`outside request: ${request.url()}`);
+        }
+    });
+    await page.goto(`${server.url}results.html`);
+    await page.locator('body[data-ready="true"]').waitFor({ state: 'attached' });
+    return { context, page, trouble };
+}
+
+const cameraSays = (page, words) => page.waitForFunction((expected) =>
+    document.getElementById('camera-state').textContent === expected, words);
 
 const rowsShown = (page) => page.evaluate(() => [...document.querySelectorAll('#rows tbody tr')]
     .map((row) => [...row.cells].map((cell) => cell.textContent)));
@@ -44,12 +71,7 @@ test('codes typed and pasted make the class table and its summary; a code that d
     const three = await pupilsCode(pupil.page, { right: false, pupil: '3' });
     await pupil.context.close();
 
-    const context = await shared.browser.newContext({ viewport: { width: 1000, height: 900 }, acceptDownloads: true });
-    const page = await context.newPage();
-    const trouble = [];
-    page.on('pageerror', (error) => trouble.push(error.message));
-    await page.goto(`${shared.server.url}results.html`);
-    await page.locator('body[data-ready="true"]').waitFor({ state: 'attached' });
+    const { context, page, trouble } = await openResults(shared.browser, shared.server);
     assert.equal(await page.locator('#count').textContent(), 'まだ結果がありません。');
 
     // One typed, in small letters as a teacher may type it, and Enter.
@@ -107,4 +129,60 @@ test('codes typed and pasted make the class table and its summary; a code that d
     assert.equal(await page.evaluate(() => localStorage.length + sessionStorage.length), 0);
     assert.deepEqual(trouble, []);
     await context.close();
+});
+
+test('without a camera the page says so, and a typed code still goes in', async () => {
+    const { context, page, trouble } = await openResults(shared.browser, shared.server);
+    await page.getByRole('button', { name: 'カメラで読む' }).click();
+    await cameraSays(page, 'カメラが見つからないか、使えませんでした。コードを打つか貼り付けてください。');
+    assert.equal(await page.locator('#camera').textContent(), 'カメラで読む');
+    assert.equal(await page.locator('#camera-view').evaluate((view) => view.hidden), true);
+    await page.locator('#one').evaluate((field) => field.focus());
+    await page.keyboard.type('C000 0084 0011 0011 0000 00Q9');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.getElementById('count').textContent === '1 人分の結果');
+    await expectAccessible(page);
+    assert.deepEqual(trouble, []);
+    await context.close();
+});
+
+// Chromium's fake camera shows the closing screen's screenshot, as a teacher holds a pupil's
+// device up to the laptop; the reader is the kept one, as Chromium on Linux has no detector.
+test('a code held up to the camera is read into the class, once; refused the camera, the page says so', { skip: engine !== 'chromium' }, async () => {
+    const folder = await mkdtemp(join(tmpdir(), 'card-drill-camera-'));
+    const pupil = await openSite(shared.browser, shared.server);
+    const code = await pupilsCode(pupil.page, { right: true, pupil: '12', shot: join(folder, 'closing.png') });
+    await pupil.context.close();
+    writeCameraVideo(join(folder, 'closing.png'), join(folder, 'closing.y4m'));
+    const browser = await launch({ camera: join(folder, 'closing.y4m') });
+    try {
+        const refused = await openResults(browser, shared.server);
+        await refused.page.getByRole('button', { name: 'カメラで読む' }).click();
+        await cameraSays(refused.page, 'カメラを使うことが許可されませんでした。コードを打つか貼り付けてください。');
+        assert.deepEqual(refused.trouble, []);
+        await refused.context.close();
+
+        const { context, page, trouble } = await openResults(browser, shared.server, { permissions: ['camera'] });
+        await page.getByRole('button', { name: 'カメラで読む' }).click();
+        await cameraSays(page, '読みました。1 人分の結果');
+        assert.deepEqual(await rowsShown(page), [['12', '1', '1', '0', '0', '0 分 0 秒', code.replace(/ /g, '')]]);
+        assert.equal(await page.locator('#camera').textContent(), 'カメラを止める');
+        await expectAccessible(page);
+        // Held up again, and typed as well: one pupil still.
+        await page.locator('#one').evaluate((field, typed) => {
+            field.value = typed;
+        }, code);
+        await page.getByRole('button', { name: '加える', exact: true }).click();
+        assert.equal(await page.locator('#count').textContent(), '1 人分の結果');
+        await page.getByRole('button', { name: 'カメラを止める' }).click();
+        await page.waitForFunction(() => document.getElementById('camera-view').srcObject === null &&
+            document.getElementById('camera').textContent === 'カメラで読む');
+        assert.equal(await page.locator('#camera-view').evaluate((view) => view.hidden), true);
+        assert.equal(await page.evaluate(() => localStorage.length + sessionStorage.length), 0);
+        assert.deepEqual(trouble, []);
+        await context.close();
+    } finally {
+        await browser.close();
+        await rm(folder, { recursive: true, force: true });
+    }
 });

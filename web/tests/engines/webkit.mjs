@@ -283,8 +283,8 @@ class Page {
         return typeof fn === 'string' ? this.run(`${fn};`) : this.run(`return (${fn})(arg);`, { arg });
     }
 
-    async waitForFunction(fn) {
-        await waitUntil(String(fn), () => this.evaluate(fn));
+    async waitForFunction(fn, arg) {
+        await waitUntil(String(fn), () => this.evaluate(fn, arg));
     }
 
     waitForTimeout(ms) {
