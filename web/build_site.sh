@@ -12,15 +12,15 @@ mkdir -p "$site/cards"
 
 cp "$root"/web/site/{index.html,worksheet.html,results.html,manifest.webmanifest} "$site/"
 # Each page's script with the modules it imports, in one file: on a slow network every module
-# fetched after the one that names it would cost the page a round trip before the menu.
+# fetched after the one that names it would cost the page a round trip before the menu. Minified:
+# 19 KB against 33 KB as written, which keeps the site within its size.
 # The kept libraries the pages bundle, as web/vendor's lockfile pins them.
 if ! (cd "$root/web/vendor" && npm ls --silent >/dev/null 2>&1); then
     (cd "$root/web/vendor" && npm ci --no-audit --no-fund)
 fi
-esbuild "$root/web/site/face.js" --bundle --format=esm --charset=utf8 --log-level=warning \
+esbuild "$root/web/site/face.js" --bundle --format=esm --minify --charset=utf8 --log-level=warning \
     --external:./qr.js --outfile="$site/face.js"
-# The teachers' pages, minified: nothing of them stands before a pupil's menu, and the site keeps
-# within its size.
+# The teachers' pages, minified as well: nothing of them stands before a pupil's menu.
 for script in worksheet.js results.js; do
     esbuild "$root/web/site/$script" --bundle --format=esm --minify --charset=utf8 \
         --external:./qr_reader.js --log-level=warning --outfile="$site/$script"
