@@ -71,6 +71,7 @@ function menuStands() {
     };
     window.menuShown = () => {
         requestAnimationFrame(() => requestAnimationFrame(() => {
+            performance.mark('menu-painted');
             times.painted = performance.now();
             tell();
         }));

@@ -12,7 +12,8 @@ export function readTrace(file) {
     const committed = events.find((e) => e.name === 'commitNavigationEnd' && e.ts >= start);
     // The page's own moments: the blank page before it has its own.
     const first = (name) => events.find((e) => e.name === name && e.ts >= (name === 'commitNavigationEnd' ? start : committed.ts));
-    const stands = first('menu-interactive').ts;
+    // The menu stands once it is both painted and interactive.
+    const stands = Math.max(first('menu-interactive').ts, first('menu-painted').ts);
     const main = events.find((e) => e.name === 'menu-interactive');
     const onPageThread = (e) => e.pid === main.pid && e.tid === main.tid;
     const moments = [
@@ -23,7 +24,8 @@ export function readTrace(file) {
         ['the module compiled', first('wasm.FinishStreaming')],
         ['the module instantiated', first('wasm.AsyncInstantiate') || first('wasm.SyncInstantiate')],
         ['the core first runs (its first function compiled)', first('wasm.CompileLazy')],
-        ['the menu interactive', first('menu-interactive')],
+        ['the menu painted', first('menu-painted')],
+        ['the menu interactive (the text page: its menu in its font)', first('menu-interactive')],
     ];
     // The page's thread before the menu stood: each event's own time (less the events inside it)
     // goes to the innermost kind it lies in; what lies in none is "other" (mostly the time of the

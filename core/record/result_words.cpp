@@ -36,7 +36,10 @@ std::string spokenSummary(const Summary& summary) {
 std::string spokenCode(std::string_view code) {
     std::string text;
     for (const char c : code) {
-        text += (text.empty() ? "" : " ") + std::string(1, c);
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += c;
     }
     return text;
 }
