@@ -5,7 +5,7 @@
 // times slower (a trace); and the time from a click to the frame that shows its result. Run by
 // scripts/bench after the site is built; never a test.
 //     node ../../bench/web_bench.mjs [RUNS]   (from web/tests)
-import { mkdirSync, mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launch, serve, site } from '../web/tests/kit.mjs';
@@ -24,15 +24,16 @@ function files(directory) {
 }
 const listed = files(site).sort(([a], [b]) => a.localeCompare(b));
 const total = listed.reduce((sum, [, size]) => sum + size, 0);
-// The teacher's page and its camera reader: a pupil's device neither loads nor keeps them.
-const teachersOnly = new Set(['results.html', 'results.js', 'results.css', 'qr_reader.js', 'LICENSE-jsqr.txt']);
-const pupils = listed.filter(([name]) => !teachersOnly.has(name)).reduce((sum, [, size]) => sum + size, 0);
+// What a pupil's device keeps: the files the service worker lists, and the worker itself.
+const worker = readFileSync(join(site, 'sw.js'), 'utf8');
+const kept = new Set([...JSON.parse(worker.match(/const PRECACHE = (\[.*?\]);/)[1]).map(({ url }) => url), 'sw.js']);
+const pupils = listed.filter(([name]) => kept.has(name)).reduce((sum, [, size]) => sum + size, 0);
 console.log('| file | bytes |\n|---|---|');
 for (const [name, size] of listed) {
     console.log(`| ${name} | ${size} |`);
 }
 console.log(`| the whole site | ${total} (${(total / 1024).toFixed(0)} KB) |`);
-console.log(`| without the teacher's page and its camera reader | ${pupils} (${(pupils / 1024).toFixed(0)} KB) |\n`);
+console.log(`| kept on a pupil's device (all but the teacher's camera reader) | ${pupils} (${(pupils / 1024).toFixed(0)} KB) |\n`);
 
 const server = await serve();
 const browser = await launch();

@@ -61,11 +61,10 @@ cp "$root/web/vendor/node_modules/jsqr/LICENSE" "$site/LICENSE-jsqr.txt"
 node "$root/web/write_first_frame.mjs" "$site"
 
 # The service worker keeps exactly this build: every file with its digest.
-build_name=$(/usr/bin/python3 "$root/web/write_worker.py" "$site" "$root/web/site/sw.js")
+read -r build_name kept_bytes < <(/usr/bin/python3 "$root/web/write_worker.py" "$site" "$root/web/site/sw.js")
 
 # The release a school hosts: the same files in one archive named by the program's version.
 version=$(sed -n 's/^project(card_drill VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 /usr/bin/python3 "$root/web/archive_site.py" "$site" "$build/card-drill-site-$version.zip" "card-drill-site-$version"
-kb() { find "$site" -type f "$@" -printf "%s\n" | awk '{s += $1} END {printf "%.0f", s / 1024}'; }
-teachers_only=(-not -name results.html -not -name results.js -not -name results.css -not -name qr_reader.js -not -name LICENSE-jsqr.txt)
-echo "The site is in $site ($(kb) KB in all, $(kb "${teachers_only[@]}") KB without the teacher's page and its camera reader; build $build_name)"
+all_kb=$(find "$site" -type f -printf "%s\n" | awk '{s += $1} END {printf "%.0f", s / 1024}')
+echo "The site is in $site ($all_kb KB in all, $((kept_bytes / 1024)) KB of them kept on a pupil's device; build $build_name)"

@@ -60,7 +60,9 @@ def main() -> None:
             sys.exit(f"{template}: no {mark} to fill in")
         worker = worker.replace(mark, value)
     (site / WORKER).write_text(worker, encoding="utf-8")
-    print(build)
+    # The build's name, and the bytes a pupil's device keeps: every file listed, and the worker.
+    kept = sum((site / entry["url"]).stat().st_size for entry in entries) + (site / WORKER).stat().st_size
+    print(build, kept)
 
 
 if __name__ == "__main__":
