@@ -4,12 +4,13 @@
 // pupil's row in the class's table; with the CPU as it is and slowed four times
 // (Emulation.setCPUThrottlingRate). Run from web/tests after the site is built; never a test.
 //     node ../../bench/camera_bench.mjs [RUNS]
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { problemSum, typeOnKeypad } from '../web/tests/drill_moves.mjs';
-import { click, launch, openSite, serve } from '../web/tests/kit.mjs';
+import { pupilsCode } from '../web/tests/drill_moves.mjs';
+import { launch, openSite, serve } from '../web/tests/kit.mjs';
 import { writeCameraVideo } from '../web/tests/qr_pictures.mjs';
+import { spread } from './web/figures.mjs';
 
 const runs = Number(process.argv[2] || 10);
 const folder = mkdtempSync(join(tmpdir(), 'card-drill-camera-bench-'));
@@ -19,13 +20,7 @@ const server = await serve();
 {
     const browser = await launch();
     const { page } = await openSite(browser, server);
-    await click(page, '初期メニュー', 'Command2');
-    await click(page, 'Form1', 'Command18');
-    await typeOnKeypad(page, await problemSum(page));
-    await click(page, 'Form1', 'Command4');
-    await click(page, 'Form1', 'Command3');
-    await page.waitForFunction(() => document.getElementById('qr').dataset.code);
-    writeFileSync(join(folder, 'closing.png'), await page.screenshot({ caret: 'initial' }));
+    await pupilsCode(page, { right: true, pupil: '', shot: join(folder, 'closing.png') });
     await browser.close();
     writeCameraVideo(join(folder, 'closing.png'), join(folder, 'closing.y4m'));
 }
@@ -62,13 +57,6 @@ await browser.close();
 await server.close();
 rmSync(folder, { recursive: true, force: true });
 
-const quartile = (values, q) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    const k = q * (sorted.length - 1);
-    const f = Math.floor(k);
-    return sorted[f] + (k - f) * ((sorted[f + 1] ?? sorted[f]) - sorted[f]);
-};
-const spread = (values) => `${quartile(values, 0.5).toFixed(0)} ms (${quartile(values, 0.25).toFixed(0)}–${quartile(values, 0.75).toFixed(0)})`;
 console.log(`| CPU (${runs} reads of each, in turns; median and quartiles) | click → picture playing | click → the pupil's row | target |`);
 console.log('|---|---|---|---|');
 for (const rate of [1, 4]) {

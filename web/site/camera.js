@@ -2,7 +2,7 @@
 // by the browser's own BarcodeDetector where it reads QR codes, otherwise by the kept reader in
 // qr_reader.js. The picture stays in the page: nothing of it is kept or sent.
 
-export const CAMERA_WORDS = {
+const CAMERA_WORDS = {
     start: 'カメラで読む',
     stop: 'カメラを止める',
     starting: 'カメラを準備しています。',

@@ -2,44 +2,14 @@
 // many at once; the class's table and summary read back from the page, and its CSV.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { problemSum, typeOnKeypad } from './drill_moves.mjs';
-import { click, engine, expectAccessible, launch, openSite, siteAndBrowser } from './kit.mjs';
+import { pupilsCode } from './drill_moves.mjs';
+import { engine, expectAccessible, launch, openSite, siteAndBrowser } from './kit.mjs';
 import { writeCameraVideo } from './qr_pictures.mjs';
 
-const MENU = '初期メニュー';
-const DRILL = 'Form1';
 const shared = siteAndBrowser();
-
-// A pupil's run: a basic problem answered right at once, or passed by for a second one left open;
-// the code the closing screen then shows for the pupil's number (none for ''), and, asked for,
-// the closing screen as a screenshot once its QR code shows that code.
-async function pupilsCode(page, { right, pupil, shot = null }) {
-    await click(page, MENU, 'Command2');
-    await click(page, DRILL, 'Command18'); // 基本問題スタート
-    if (right) {
-        await typeOnKeypad(page, await problemSum(page));
-        await click(page, DRILL, 'Command4');
-    } else {
-        await click(page, DRILL, 'Command2'); // on without an answer
-    }
-    await click(page, DRILL, 'Command3'); // 終了
-    await page.getByText('終了しました。').waitFor();
-    await page.locator('#pupil').evaluate((field, number) => {
-        field.value = number;
-        field.dispatchEvent(new InputEvent('input', { bubbles: true }));
-    }, pupil);
-    const code = await page.locator('#code').textContent();
-    if (shot) {
-        await page.waitForFunction((shown) => document.getElementById('qr').dataset.code === shown.replace(/ /g, ''), code);
-        await writeFile(shot, await page.screenshot({ caret: 'initial' }));
-    }
-    await page.getByRole('button', { name: 'メニューページに戻る' }).click();
-    await page.locator(`#${MENU} #Command2`).waitFor();
-    return code;
-}
 
 // The teacher's page, ready, with what it reports and every request it makes kept.
 async function openResults(browser, server, { permissions = [] } = {}) {
