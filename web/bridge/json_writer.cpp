@@ -1,5 +1,6 @@
 #include "web/bridge/json_writer.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -58,9 +59,10 @@ JsonWriter& JsonWriter::value(std::string_view text) {
             break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                text_ += escaped;
+                constexpr char hex[] = "0123456789abcdef";
+                text_ += "\\u00";
+                text_ += hex[c >> 4];
+                text_ += hex[c & 0xF];
             } else {
                 text_ += c; // UTF-8 passes through whole
             }
@@ -77,6 +79,16 @@ JsonWriter& JsonWriter::value(double number) {
         return *this;
     }
     char digits[32];
+    // A whole number (every place, size and count) in its digits, as "%.17g" writes it, without
+    // the formatting of fractions, which the start would otherwise be the first to run.
+    constexpr double wholeDigitsUpTo = 1e15;
+    if (number == std::trunc(number) && std::fabs(number) < wholeDigitsUpTo &&
+        !(number == 0 && std::signbit(number))) {
+        const auto written =
+            std::to_chars(digits, digits + sizeof digits, static_cast<long long>(number));
+        text_.append(digits, written.ptr);
+        return *this;
+    }
     std::snprintf(digits, sizeof digits, "%.17g", number);
     text_ += digits;
     return *this;

@@ -11,7 +11,6 @@
 #include "web/bridge/json_writer.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 
 namespace web {
@@ -79,8 +78,11 @@ Spoken spokenButton(const layout::ControlRow& row, std::string hint) {
 } // namespace
 
 std::string cssColour(layout::Rgb rgb) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
+    constexpr char hex[] = "0123456789ABCDEF";
+    std::string text = "#";
+    for (int shift = 20; shift >= 0; shift -= 4) {
+        text += hex[(rgb >> shift) & 0xF];
+    }
     return text;
 }
 
