@@ -1,6 +1,6 @@
 // Writes the menu's first frame into the built page: the core's start performed once, here, with
 // the font's own measures, and the window it opens written as markup in a declared shadow root
-// with its style. The page then stands before any script runs; the face takes it over as its
+// with its style, and its layout beside it. The page then stands before any script runs; the face takes it over as its
 // script starts (see face/windows.js).
 // Usage: node write_first_frame.mjs SITE_FOLDER
 import { createHash } from 'node:crypto';
@@ -97,8 +97,12 @@ if (sheet.includes('</')) {
     throw new Error('the window\'s style cannot be written into the page as it is');
 }
 const digest = createHash('sha256').update(sheet, 'utf8').digest('base64');
+// The layout the window was written from goes beside it, as the data it is: the page's script takes
+// the window over with it and need not ask the core for it at the start. Nothing in it can end the
+// element early.
+const layoutData = JSON.stringify(layout).replace(/</g, '\\u003c');
 const window = `<div class="window" id="${escapeAttribute(name)}"><template shadowrootmode="open">` +
-    `<style>${sheet}</style>${frame}</template></div>`;
+    `<style>${sheet}</style>${frame}</template><script type="application/json">${layoutData}</script></div>`;
 
 let page = read('index.html');
 const emptyStage = '<div id="stage"></div>';

@@ -188,16 +188,23 @@ test('presses and keys made while the program loads are acted on once, in order,
     }
 });
 
-test('the focus stays where the pupil moved it while the program loaded', { skip }, async () => {
+test('the focus goes round the menu while the program loads, and stays where the pupil moved it', { skip }, async () => {
     let release;
     const { context, page } = await openSite(shared.browser, shared.server, {
         waitUntil: 'domcontentloaded', allImages: false, started: false,
         beforeLoad: async (p) => { release = await holdingTheProgram(p); },
     });
-    const focused = () => page.evaluate(() => document.getElementById('初期メニュー').shadowRoot.activeElement?.id);
+    const focused = () => page.evaluate(() => {
+        const at = document.getElementById('初期メニュー').shadowRoot.activeElement;
+        return at && (at.id || at.className);
+    });
     assert.equal(await focused(), 'Command1'); // where the program's start puts it
-    await page.keyboard.press('Tab');
-    assert.equal(await focused(), 'Command2');
+    // Tab goes round the window, past its last button to its close box, as a window of the desktop's
+    // does, never out of it to the page's other controls.
+    for (const next of ['Command2', 'Command3', 'close', 'Command1', 'Command2']) {
+        await page.keyboard.press('Tab');
+        assert.equal(await focused(), next);
+    }
     release();
     await programStarted(page);
     assert.equal(await focused(), 'Command2');

@@ -4,7 +4,7 @@ import { connectResult, showResult } from './closing.js';
 import { guarded } from './failure.js';
 import { drawAllPanels, drawPanel } from './painting.js';
 import { takeWaiting, wait } from './waiting.js';
-import { buildWindow, whenStyled, windows } from './windows.js';
+import { openWindow, whenStyled, windows } from './windows.js';
 
 let core = null;
 let started = false; // the first run has started: input goes to the core from then on
@@ -115,7 +115,7 @@ const actions = {
         announcer.textContent = announcer.textContent === text ? `${text}\u00A0` : text;
     },
     open({ window, ...place }) {
-        buildWindow(core.layout(window), place, handlersOf(window));
+        openWindow(window, () => core.layout(window), place, handlersOf(window));
     },
     startTimer({ window, ms }) {
         windows.get(window).timer = setInterval(guarded(() => send({ kind: 'tick', window })), ms);
@@ -151,10 +151,14 @@ const actions = {
 // the desktop's do: browser zoom and pinch zoom enlarge them, a dense screen draws them sharper,
 // and where the browser's window is smaller the page scrolls. What can change under the page is
 // the pixel density (zoom, another screen): the panels are drawn again for it.
-export function sizeStage() {
+function placeStage() {
     const shown = document.getElementById('stage');
     shown.style.width = `${stage[0]}px`;
     shown.style.height = `${stage[1]}px`;
+}
+
+export function sizeStage() {
+    placeStage();
     drawAllPanels();
 }
 
@@ -166,7 +170,7 @@ export function startSession() {
     const reply = core.start({ byKeyboard });
     document.title = reply.title; // the menu's
     stage = reply.stage;
-    sizeStage();
+    placeStage(); // its panels are drawn as the start says
     perform(reply);
     started = true;
     actOnWaitingInput();

@@ -4,7 +4,7 @@ import { element } from './dom.js';
 import { windowTree } from './window_markup.js';
 
 // Every open window by name, the bottom one first: { host, root, layout, byName, panels, announcer,
-// timer, modal }.
+// timer, modal, styled, written (the page was written with it, and the core has not opened it yet) }.
 export const windows = new Map();
 
 // The window that takes the keys: the top one.
@@ -72,7 +72,7 @@ function wire(host, root, modal, { press, close }) {
     }
     passClicks(root.querySelector('.close'), close);
     const win = { host, root, layout: null, byName, panels: new Map(), announcer: root.querySelector('.announcer'),
-        timer: null, modal, styled: null };
+        timer: null, modal, styled: null, written: false };
     windows.set(host.id, win);
     return win;
 }
@@ -107,9 +107,10 @@ function adopt(win, layout) {
 const styledAsWritten = (root) => getComputedStyle(root.querySelector('.client')).position === 'relative';
 
 // The windows the page was written with, standing before any script ran: each taking input at
-// once (passed on as for any window) and waiting for its layout. Where the engine did not read
-// their declared shadow roots, or their style was refused, they are taken away, and built by
-// script as they open.
+// once (passed on as for any window) with the layout it was written from, which stands beside it
+// in the page (the core's own, as the window is): the start need not ask the core for it again.
+// Where the engine did not read their declared shadow roots, or their style was refused, they are
+// taken away, and built by script as they open.
 export function standWrittenWindows(handlersOf) {
     for (const host of document.querySelectorAll('#stage > .window')) {
         if (!host.shadowRoot || !styledAsWritten(host.shadowRoot)) {
@@ -118,6 +119,11 @@ export function standWrittenWindows(handlersOf) {
         }
         const modal = host.shadowRoot.querySelector('.frame').getAttribute('aria-modal') === 'true';
         const win = wire(host, host.shadowRoot, modal, handlersOf(host.id));
+        win.written = true;
+        const writtenLayout = host.querySelector(':scope > script[type="application/json"]');
+        if (writtenLayout) {
+            adopt(win, JSON.parse(writtenLayout.textContent));
+        }
         const first = host.shadowRoot.querySelector('[data-first-focus]');
         if (first) {
             first.focus({ focusVisible: false, preventScroll: true });
@@ -126,15 +132,19 @@ export function standWrittenWindows(handlersOf) {
     }
 }
 
-// A window built from its layout at its place on the stage, hidden until its style sheet is in
-// force: never a moment of unplaced controls. A window the page was written with is taken as it
-// stands. `press(button)` and `close()` pass its input on.
-export function buildWindow(layout, { x, y, modal }, handlers) {
-    const standing = windows.get(layout.name);
-    if (standing && !standing.layout) {
-        adopt(standing, layout);
+// The window opened: built from its layout (`layoutOf()`, the core's) at its place on the stage,
+// hidden until its style sheet is in force: never a moment of unplaced controls. A window the page
+// was written with is taken as it stands. `press(button)` and `close()` pass its input on.
+export function openWindow(name, layoutOf, { x, y, modal }, handlers) {
+    const standing = windows.get(name);
+    if (standing?.written) {
+        standing.written = false;
+        if (!standing.layout) {
+            adopt(standing, layoutOf());
+        }
         return standing;
     }
+    const layout = layoutOf();
     const host = element('div', 'window', document.getElementById('stage'));
     host.id = layout.name;
     const root = host.attachShadow({ mode: 'open' });
