@@ -18,8 +18,11 @@ cp "$root"/web/site/{index.html,worksheet.html,results.html,manifest.webmanifest
 if ! (cd "$root/web/vendor" && npm ls --silent >/dev/null 2>&1); then
     (cd "$root/web/vendor" && npm ci --no-audit --no-fund)
 fi
+# Marked for compiling whole: the engine that reads the mark compiles every function of it while
+# the file streams in, off the page's thread, and not each one on its first call during the start.
+compile_whole='//# allFunctionsCalledOnLoad'
 esbuild "$root/web/site/face.js" --bundle --format=esm --minify --charset=utf8 --log-level=warning \
-    --external:./qr.js --outfile="$site/face.js"
+    --banner:js="$compile_whole" --external:./qr.js --outfile="$site/face.js"
 # The teachers' pages, minified as well: nothing of them stands before a pupil's menu.
 for script in worksheet.js results.js; do
     esbuild "$root/web/site/$script" --bundle --format=esm --minify --charset=utf8 \
@@ -39,7 +42,9 @@ fi
 for sheet in style.css window.css teacher.css worksheet.css results.css; do
     node "$root/web/style/build_css.mjs" "$root/web/site/$sheet" "$site/$sheet"
 done
-cp "$build"/card-drill.js "$build"/card-drill.wasm "$site/"
+# The module's loader, marked as the page's script is.
+{ echo "$compile_whole"; cat "$build/card-drill.js"; } >"$site/card-drill.js"
+cp "$build/card-drill.wasm" "$site/"
 for face in "$root"/assets/cards/{minus5,minus4,minus3,minus2,minus1,joker,plus1,plus2,plus3,plus4,plus5}.svg; do
     cp "$face" "$site/cards/"
 done

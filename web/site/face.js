@@ -38,10 +38,6 @@ function afterNextFrame(then) {
 
 async function main() {
     onFailure(stopTimers);
-    // The windows' style sheet, for the windows built by script: the menu has its own in the page,
-    // and a window built before the sheet has come links the file. Not waited for: the start
-    // needs it not.
-    fetchOk('window.css').then((response) => response.text()).then(guarded(useWindowSheet)).catch(showFailure);
     // The module compiles while the font and its measures load: the core measures text only once
     // the run starts.
     const [core] = await Promise.all([
@@ -57,6 +53,10 @@ async function main() {
     document.getElementById('again').addEventListener('click', guarded(startRun));
     await guarded(startRun)(); // nothing, if the run has failed meanwhile (a file the start does not wait for)
     document.getElementById('stalled').remove();
+    // The windows' style sheet, for the windows built by script, asked for once the menu has
+    // started: the menu has its own in the page, and a window built before the sheet has come links
+    // the file.
+    fetchOk('window.css').then((response) => response.text()).then(guarded(useWindowSheet)).catch(showFailure);
     // The card pictures once the menu's first frame is out, and the copy kept for offline use once
     // they are in: their decoding and the worker asking for every file would each hold up that
     // frame. The demonstration shows its first card two seconds after the start.
