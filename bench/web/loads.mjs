@@ -16,24 +16,54 @@ export const firstContentfulPaint = (page) => page.evaluate(() => new Promise((r
 
 // The site's menu is shown once it stands in the page with its font in (the page is written with
 // it), and interactive once the program has started: a press is then acted on at once (one made
-// before waits for it). The program's start takes away the words kept for a load that stalls.
+// before waits for it). The program's start takes away the words kept for a load that stalls, a
+// child of the page's body. Each step watches no more of the page than it needs, so that the
+// watching costs the page's thread as little as it costs the text page's.
 export function watchSite() {
-    let shown = false;
-    let stalledSeen = false;
-    const watch = new MutationObserver(() => {
-        const menu = document.getElementById('初期メニュー');
-        const button = menu && menu.shadowRoot && menu.shadowRoot.getElementById('Command1');
-        if (!shown && button && menu.style.visibility !== 'hidden') {
-            shown = true;
-            document.fonts.load('bold 21px "Card Drill PGothic"').then(() => window.menuShown());
-        }
-        stalledSeen = stalledSeen || document.getElementById('stalled') !== null;
-        if (stalledSeen && document.getElementById('stalled') === null) {
-            watch.disconnect();
+    const fontIn = () => document.fonts.load('bold 21px "Card Drill PGothic"');
+    const whenStarted = () => {
+        const started = () => document.getElementById('stalled') === null;
+        if (started()) {
             window.menuInteractive();
+            return;
+        }
+        const watch = new MutationObserver(() => {
+            if (started()) {
+                watch.disconnect();
+                window.menuInteractive();
+            }
+        });
+        watch.observe(document.body, { childList: true });
+    };
+    // Where the engine builds the menu by script, it stands hidden until its style is in force.
+    const whenVisible = (menu) => {
+        const visible = () => menu.style.visibility !== 'hidden';
+        const shown = () => fontIn().then(() => window.menuShown());
+        if (visible()) {
+            shown();
+            return;
+        }
+        const watch = new MutationObserver(() => {
+            if (visible()) {
+                watch.disconnect();
+                shown();
+            }
+        });
+        watch.observe(menu, { attributes: true, attributeFilter: ['style'] });
+    };
+    const found = () => {
+        const menu = document.getElementById('初期メニュー');
+        return menu && menu.shadowRoot && menu.shadowRoot.getElementById('Command1') ? menu : null;
+    };
+    const watch = new MutationObserver(() => {
+        const menu = found();
+        if (menu) {
+            watch.disconnect();
+            whenVisible(menu);
+            whenStarted();
         }
     });
-    watch.observe(document, { childList: true, subtree: true, attributes: true, attributeFilter: ['style'] });
+    watch.observe(document, { childList: true, subtree: true });
 }
 
 // The text page's menu is shown as the site's, and has nothing to start.
