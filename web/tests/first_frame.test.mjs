@@ -65,6 +65,16 @@ async function withoutDeclaredShadowRoots(page) {
     });
 }
 
+// The page as served, but with the menu's written layout cut short, as a page damaged on its way.
+async function withWrittenLayoutCutShort(page) {
+    await page.route(shared.server.url, async (route) => {
+        const response = await route.fetch();
+        const body = (await response.text()).replace(/(<script type="application\/json">\{)[^<]*/, '$1"name":');
+        assert.notEqual(body, await response.text(), 'the page has no written layout');
+        await route.fulfill({ response, body });
+    });
+}
+
 // The program held back: its module is not served until `release()`.
 async function holdingTheProgram(page) {
     let release;
@@ -79,19 +89,21 @@ async function holdingTheProgram(page) {
 }
 
 
-test('the written menu is the menu the program lays out: the same look, names and elements', { skip }, async () => {
+test('the written menu is the menu the program lays out: the same look, names and elements, its written layout whole or not', { skip }, async () => {
     const opened = [];
-    for (const beforeLoad of [null, withoutDeclaredShadowRoots]) {
+    for (const beforeLoad of [null, withoutDeclaredShadowRoots, withWrittenLayoutCutShort]) {
         const { context, page, trouble } = await openSite(shared.browser, shared.server, { beforeLoad });
         await programStarted(page);
         assert.deepEqual(trouble, []); // before the pictures: Firefox's driver puts a style of its own into the page for them
         opened.push(await menuAsMet(page));
         await context.close();
     }
-    const [written, built] = opened;
-    assert.deepEqual(written.elements, built.elements);
-    assert.equal(written.heard, built.heard);
-    assert.ok(written.picture.equals(built.picture), 'the written menu looks other than the built one');
+    const [written, built, laidOutByTheCore] = opened;
+    for (const [other, what] of [[built, 'the built one'], [laidOutByTheCore, 'the one whose written layout was cut short']]) {
+        assert.deepEqual(written.elements, other.elements, what);
+        assert.equal(written.heard, other.heard, what);
+        assert.ok(written.picture.equals(other.picture), `the written menu looks other than ${what}`);
+    }
     // What a reader is told of the menu, in its own words.
     for (const words of ['main "ミトランメニュー"', 'button "閉じる"', 'button "考え方の説明を見る"',
         'button "練習問題をする"', 'button "終了する"', 'トランプを用いてミトランをする', 'カードの和']) {

@@ -106,6 +106,21 @@ function adopt(win, layout) {
 // leaves the written window without it.
 const styledAsWritten = (root) => getComputedStyle(root.querySelector('.client')).position === 'relative';
 
+// The layout a written window stands beside. A page damaged on its way (the data cut short)
+// leaves the window to take its layout from the core as it opens.
+function adoptWrittenLayout(win) {
+    const written = win.host.querySelector(':scope > script[type="application/json"]');
+    let layout = null;
+    try {
+        layout = written && JSON.parse(written.textContent);
+    } catch {
+        return;
+    }
+    if (layout) {
+        adopt(win, layout);
+    }
+}
+
 // The windows the page was written with, standing before any script ran: each taking input at
 // once (passed on as for any window) with the layout it was written from, which stands beside it
 // in the page (the core's own, as the window is): the start need not ask the core for it again.
@@ -120,10 +135,7 @@ export function standWrittenWindows(handlersOf) {
         const modal = host.shadowRoot.querySelector('.frame').getAttribute('aria-modal') === 'true';
         const win = wire(host, host.shadowRoot, modal, handlersOf(host.id));
         win.written = true;
-        const writtenLayout = host.querySelector(':scope > script[type="application/json"]');
-        if (writtenLayout) {
-            adopt(win, JSON.parse(writtenLayout.textContent));
-        }
+        adoptWrittenLayout(win);
         const first = host.shadowRoot.querySelector('[data-first-focus]');
         if (first) {
             first.focus({ focusVisible: false, preventScroll: true });
