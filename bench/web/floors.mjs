@@ -9,8 +9,8 @@ import { copyFileSync, cpSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { site } from '../../web/tests/kit.mjs';
 
-export function makeTextPage(folder) {
-    cpSync(site, folder, { recursive: true });
+export function makeTextPage(folder, from = site) {
+    cpSync(from, folder, { recursive: true });
     const page = readFileSync(join(folder, 'index.html'), 'utf8')
         .replace(/<script[^>]*><\/script>\n/g, '')
         .replace(/<link rel="preload" href="card-drill\.wasm"[^>]*>\n/, '');

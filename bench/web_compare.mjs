@@ -1,0 +1,55 @@
+// Builds of the site side by side: each served beside the others and beside the text page of the
+// first (the site's own page with its scripts taken out), all loaded cold in one batch, in an
+// order drawn anew each turn, with the CPU slowed as given. On a shared machine one run of the
+// bench drifts from the next by a tenth and more; loads of the same turn see the same machine, so
+// a change is read here, each ratio taken load by load against the text page of the same turn.
+// Never a test.
+//     node ../../bench/web_compare.mjs RUNS CPU SITE_FOLDER...   (from web/tests)
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { launch, serve } from '../web/tests/kit.mjs';
+import { spread } from './web/figures.mjs';
+import { makeTextPage } from './web/floors.mjs';
+import { coldLoad, watchSite, watchTextPage } from './web/loads.mjs';
+
+const [runs, cpu, ...sites] = process.argv.slice(2);
+if (!(Number(runs) > 0) || !(Number(cpu) >= 1) || sites.length === 0) {
+    console.error('usage: node ../../bench/web_compare.mjs RUNS CPU SITE_FOLDER...');
+    process.exit(2);
+}
+const options = { cpu: Number(cpu) };
+const server = await serve();
+const browser = await launch();
+const folder = mkdtempSync(join(tmpdir(), 'card-drill-compare-'));
+makeTextPage(join(folder, 'text'), sites[0]);
+server.host.mounts['/text/'] = join(folder, 'text');
+sites.forEach((site, k) => {
+    server.host.mounts[`/build${k}/`] = site;
+});
+
+const textLoads = [];
+const siteLoads = sites.map(() => []);
+for (let turn = 0; turn < Number(runs); ++turn) {
+    // The text page is -1: every page of the turn in a fresh order.
+    const order = [-1, ...sites.keys()].map((k) => [Math.random(), k]).sort(([a], [b]) => a - b);
+    for (const [, k] of order) {
+        if (k < 0) {
+            textLoads.push(await coldLoad(browser, `${server.url}text/`, watchTextPage, options));
+        } else {
+            siteLoads[k].push(await coldLoad(browser, `${server.url}build${k}/`, watchSite, options));
+        }
+    }
+}
+rmSync(folder, { recursive: true, force: true });
+await browser.close();
+await server.close();
+
+const against = (loads, key, over = key) => spread(loads.map((load, i) => load[key] / textLoads[i][over]), 2, '×');
+console.log(`${runs} cold loads of each, CPU ${cpu}× slower; median and quartiles; each ratio load by load against the text page of the same turn (first paint ${spread(textLoads.map((l) => l.firstPaint))}, menu painted ${spread(textLoads.map((l) => l.painted))}):\n`);
+console.log('| build | menu interactive | interactive / text page\'s first paint | first paint / text page\'s | menu painted / text page\'s |');
+console.log('|---|---|---|---|---|');
+for (const [k, site] of sites.entries()) {
+    const loads = siteLoads[k];
+    console.log(`| ${site} | ${spread(loads.map((l) => l.interactive))} | ${against(loads, 'interactive', 'firstPaint')} | ${against(loads, 'firstPaint')} | ${against(loads, 'painted')} |`);
+}
