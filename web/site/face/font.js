@@ -6,7 +6,9 @@ import { fetchOk, statusOf } from './loading.js';
 
 const FAMILY = 'Card Drill PGothic';
 let metrics = null;
-const measuring = document.createElement('canvas').getContext('2d');
+// Made on the first measure of ink, in a drawn panel: a drawing context costs the start of the
+// page nearly a millisecond, and the menu draws no text on a panel.
+let measuring = null;
 
 export const fontSpec = (pixels, bold) => `${bold ? 'bold ' : ''}${pixels}px "${FAMILY}"`;
 export const ascent = (pixels) => ascentOf(metrics, pixels);
@@ -18,6 +20,9 @@ export const measures = {
     inkRight(pixels, bold, text) {
         if (!pixels || !text) {
             return 0;
+        }
+        if (!measuring) {
+            measuring = document.createElement('canvas').getContext('2d');
         }
         measuring.font = fontSpec(pixels, bold);
         return Math.ceil(measuring.measureText(text).actualBoundingBoxRight);
