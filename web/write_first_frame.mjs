@@ -1,7 +1,7 @@
 // Writes the menu's first frame into the built page: the core's start performed once, here, with
 // the font's own measures, and the window it opens written as markup in a declared shadow root
-// with its style, and its layout beside it. The page then stands before any script runs; the face takes it over as its
-// script starts (see face/windows.js).
+// with its style, and its layout beside it. The page then stands before any script runs; the face
+// takes it over as its script starts (see face/windows.js).
 // Usage: node write_first_frame.mjs SITE_FOLDER
 import { createHash } from 'node:crypto';
 import { appendFileSync, readFileSync, writeFileSync } from 'node:fs';

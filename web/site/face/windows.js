@@ -110,9 +110,9 @@ const styledAsWritten = (root) => getComputedStyle(root.querySelector('.client')
 // leaves the window to take its layout from the core as it opens.
 function adoptWrittenLayout(win) {
     const written = win.host.querySelector(':scope > script[type="application/json"]');
-    let layout = null;
+    let layout;
     try {
-        layout = written && JSON.parse(written.textContent);
+        layout = JSON.parse(written?.textContent);
     } catch {
         return;
     }
