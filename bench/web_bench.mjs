@@ -9,7 +9,7 @@ import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } f
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launch, serve, site } from '../web/tests/kit.mjs';
-import { median, spread } from './web/figures.mjs';
+import { median, medianRatio, spread } from './web/figures.mjs';
 import { makeImagePage, makeTextPage } from './web/floors.mjs';
 import { coldLoad, watchImagePage, watchSite, watchTextPage } from './web/loads.mjs';
 import { medianTrace, readTrace, traceCategories } from './web/trace.mjs';
@@ -116,9 +116,9 @@ for (const cpu of [1, 6]) {
 await browser.close();
 await server.close();
 
-console.log(`The menu's start (${runs} cold loads of each page, in turns; median and quartiles; each ratio load by load against the load of the same turn):\n`);
+console.log(`The menu's start (${runs} cold loads of each page, in turns; median and quartiles; each ratio of the site's median to the other page's, with its 90 % interval):\n`);
 for (const [where, [siteLoads, textLoads, imageLoads]] of loads) {
-    const ratio = (key, over = key, of = textLoads) => spread(siteLoads.map((load, i) => load[key] / of[i][over]), 2, '×');
+    const ratio = (key, over = key, of = textLoads) => medianRatio(siteLoads.map((load) => load[key]), of.map((load) => load[over]));
     const slowest = where.includes('6×');
     console.log(`${where}:\n`);
     console.log('| figure | the site | the text page | the image page | site / text page | site / image page | target |');

@@ -1,15 +1,14 @@
 // Builds of the site side by side: each served beside the others and beside the text page of the
 // first (the site's own page with its scripts taken out), all loaded cold in one batch, in an
 // order drawn anew each turn, with the CPU slowed as given. On a shared machine one run of the
-// bench drifts from the next by a tenth and more; loads of the same turn see the same machine, so
-// a change is read here, each ratio taken load by load against the text page of the same turn.
-// Never a test.
+// bench drifts from the next by a tenth and more, so a change is read here, within one batch:
+// each ratio is of the build's median to the text page's, with its 90 % interval. Never a test.
 //     node ../../bench/web_compare.mjs RUNS CPU SITE_FOLDER...   (from web/tests)
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launch, serve } from '../web/tests/kit.mjs';
-import { spread } from './web/figures.mjs';
+import { medianRatio, spread } from './web/figures.mjs';
 import { makeTextPage } from './web/floors.mjs';
 import { coldLoad, watchSite, watchTextPage } from './web/loads.mjs';
 
@@ -45,8 +44,8 @@ rmSync(folder, { recursive: true, force: true });
 await browser.close();
 await server.close();
 
-const against = (loads, key, over = key) => spread(loads.map((load, i) => load[key] / textLoads[i][over]), 2, '×');
-console.log(`${runs} cold loads of each, CPU ${cpu}× slower; median and quartiles; each ratio load by load against the text page of the same turn (first paint ${spread(textLoads.map((l) => l.firstPaint))}, menu painted ${spread(textLoads.map((l) => l.painted))}):\n`);
+const against = (loads, key, over = key) => medianRatio(loads.map((load) => load[key]), textLoads.map((load) => load[over]));
+console.log(`${runs} cold loads of each, CPU ${cpu}× slower; median and quartiles; each ratio of the medians, with its 90 % interval (the text page: first paint ${spread(textLoads.map((l) => l.firstPaint))}, menu painted ${spread(textLoads.map((l) => l.painted))}):\n`);
 console.log('| build | menu interactive | interactive / text page\'s first paint | first paint / text page\'s | menu painted / text page\'s |');
 console.log('|---|---|---|---|---|');
 for (const [k, site] of sites.entries()) {

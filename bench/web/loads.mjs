@@ -14,71 +14,54 @@ export const firstContentfulPaint = (page) => page.evaluate(() => new Promise((r
     }).observe({ type: 'paint', buffered: true });
 }));
 
-// The site's menu is shown once it stands in the page with its font in (the page is written with
-// it), and interactive once the program has started: a press is then acted on at once (one made
-// before waits for it). The program's start takes away the words kept for a load that stalls, a
-// child of the page's body. Each step watches no more of the page than it needs, so that the
-// watching costs the page's thread as little as it costs the text page's.
+// The site's menu is interactive once the program has started: a press is then acted on at once
+// (one made before waits for it). The start takes away the words kept for a load that stalls, a
+// child of the page's body, and by then the menu stands in its font (where the engine builds it
+// by script, it is shown once its style is in force). It looks through the page only until those
+// words stand, then at the body's children alone.
 export function watchSite() {
-    const fontIn = () => document.fonts.load('bold 21px "Card Drill PGothic"');
-    const whenStarted = () => {
-        const started = () => document.getElementById('stalled') === null;
-        if (started()) {
-            window.menuInteractive();
-            return;
-        }
-        const watch = new MutationObserver(() => {
-            if (started()) {
-                watch.disconnect();
-                window.menuInteractive();
-            }
-        });
-        watch.observe(document.body, { childList: true });
-    };
-    // Where the engine builds the menu by script, it stands hidden until its style is in force.
-    const whenVisible = (menu) => {
+    const whenShown = () => {
+        const menu = document.getElementById('初期メニュー');
         const visible = () => menu.style.visibility !== 'hidden';
-        const shown = () => fontIn().then(() => window.menuShown());
         if (visible()) {
-            shown();
+            window.menuShown();
             return;
         }
         const watch = new MutationObserver(() => {
             if (visible()) {
                 watch.disconnect();
-                shown();
+                window.menuShown();
             }
         });
         watch.observe(menu, { attributes: true, attributeFilter: ['style'] });
     };
-    const found = () => {
-        const menu = document.getElementById('初期メニュー');
-        return menu && menu.shadowRoot && menu.shadowRoot.getElementById('Command1') ? menu : null;
+    const whenGone = (stalled) => {
+        const watch = new MutationObserver(() => {
+            if (!stalled.isConnected) {
+                watch.disconnect();
+                window.menuInteractive();
+                whenShown();
+            }
+        });
+        watch.observe(document.body, { childList: true });
     };
     const watch = new MutationObserver(() => {
-        const menu = found();
-        if (menu) {
+        const stalled = document.getElementById('stalled');
+        if (stalled) {
             watch.disconnect();
-            whenVisible(menu);
-            whenStarted();
+            whenGone(stalled);
         }
     });
     watch.observe(document, { childList: true, subtree: true });
 }
 
-// The text page's menu is shown as the site's, and has nothing to start.
+// The text page's menu stands once the page and its font are in: it has nothing to start, and its
+// paint is told by its paint timing, so nothing watches it as it is parsed.
 export function watchTextPage() {
-    const watch = new MutationObserver(() => {
-        const menu = document.getElementById('初期メニュー');
-        if (menu && menu.shadowRoot && menu.shadowRoot.getElementById('Command1')) {
-            watch.disconnect();
-            document.fonts.load('bold 21px "Card Drill PGothic"').then(() => {
-                window.menuShown();
-                window.menuInteractive();
-            });
-        }
-    });
-    watch.observe(document, { childList: true, subtree: true });
+    addEventListener('load', () => document.fonts.ready.then(() => {
+        window.menuShown();
+        window.menuInteractive();
+    }));
 }
 
 // The image page's menu is shown and interactive at once: when its image is decoded.
@@ -89,28 +72,48 @@ export function watchImagePage() {
     }));
 }
 
-// Every page: the menu painted (the frame after it is shown) and interactive, told on the console.
+// Every page: the menu painted and interactive, told on the console. The menu is painted when the
+// frame that first showed it, in its font, was presented: the page's own paint timing tells it as
+// its largest contentful paint, on each page the menu's (its largest text, or the image). Waiting
+// for a frame of the page's own instead would ask the page for a frame it does not need, and read
+// whatever the page's script does after the menu is on screen as time to paint it. The figures are
+// told once the menu stands and two frames have followed, by when that paint has been reported.
 // The requests: the page and the files asked for by the time the menu is interactive.
 function menuStands() {
     performance.mark('page-begins');
     const times = {};
+    let shown = false;
+    let settled = false;
+    let largestPaint = null;
     const tell = () => {
-        if ('painted' in times && 'interactive' in times) {
+        if (settled && largestPaint !== null) {
+            times.painted = largestPaint;
             console.log(`menu-times ${JSON.stringify(times)}`);
         }
     };
+    new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) {
+            largestPaint = entry.renderTime || entry.startTime;
+        }
+        tell();
+    }).observe({ type: 'largest-contentful-paint', buffered: true });
+    const settle = () => {
+        if (shown && 'interactive' in times) {
+            requestAnimationFrame(() => requestAnimationFrame(() => {
+                settled = true;
+                tell();
+            }));
+        }
+    };
     window.menuShown = () => {
-        requestAnimationFrame(() => requestAnimationFrame(() => {
-            performance.mark('menu-painted');
-            times.painted = performance.now();
-            tell();
-        }));
+        shown = true;
+        settle();
     };
     window.menuInteractive = () => {
         performance.mark('menu-interactive');
         times.interactive = performance.now();
         times.requests = 1 + performance.getEntriesByType('resource').length;
-        tell();
+        settle();
     };
 }
 

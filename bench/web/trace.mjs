@@ -12,8 +12,10 @@ export function readTrace(file) {
     const committed = events.find((e) => e.name === 'commitNavigationEnd' && e.ts >= start);
     // The page's own moments: the blank page before it has its own.
     const first = (name) => events.find((e) => e.name === name && e.ts >= (name === 'commitNavigationEnd' ? start : committed.ts));
-    // The menu stands once it is both painted and interactive.
-    const stands = Math.max(first('menu-interactive').ts, first('menu-painted').ts);
+    // The menu painted: the presentation of the frame that first showed its largest text (the
+    // page's last largest-contentful-paint candidate). It stands once both painted and interactive.
+    const painted = events.filter((e) => e.name === 'largestContentfulPaint::Candidate' && e.ts >= committed.ts).at(-1);
+    const stands = Math.max(first('menu-interactive').ts, painted.ts);
     const main = events.find((e) => e.name === 'menu-interactive');
     const onPageThread = (e) => e.pid === main.pid && e.tid === main.tid;
     const moments = [
@@ -24,8 +26,8 @@ export function readTrace(file) {
         ['the module compiled', first('wasm.FinishStreaming')],
         ['the module instantiated', first('wasm.AsyncInstantiate') || first('wasm.SyncInstantiate')],
         ['the core first runs (its first function compiled)', first('wasm.CompileLazy')],
-        ['the menu painted', first('menu-painted')],
-        ['the menu interactive (the text page: its menu in its font)', first('menu-interactive')],
+        ['the menu painted', painted],
+        ['the menu interactive (the text page: loaded, its font in)', first('menu-interactive')],
     ];
     // The page's thread before the menu stood: each event's own time (less the events inside it)
     // goes to the innermost kind it lies in; what lies in none is "other" (mostly the time of the
