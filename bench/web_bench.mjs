@@ -128,6 +128,7 @@ for (const [where, [siteLoads, textLoads, imageLoads]] of loads) {
         console.log(`| ${what} | ${spread(siteLoads.map((l) => l[key]))} | ${spread(textLoads.map((l) => l[key]))} | ${spread(imageLoads.map((l) => l[key]))} | ${ratio(key)} | ${ratio(key, key, imageLoads)} | ${target} |`);
     }
     console.log(`| menu interactive (the text page: its first paint) | ${spread(siteLoads.map((l) => l.interactive))} | ${spread(textLoads.map((l) => l.firstPaint))} | | ${ratio('interactive', 'firstPaint')} | | ${slowest ? '≤ 1.25×' : ''} |`);
+    console.log(`| menu interactive (the text page: its thread first idle after its load) | ${spread(siteLoads.map((l) => l.interactive))} | ${spread(textLoads.map((l) => l.quiet))} | | ${ratio('interactive', 'quiet')} | | |`);
     console.log(`| requests until the menu is interactive | ${median(siteLoads.map((l) => l.requests))} | ${median(textLoads.map((l) => l.requests))} | ${median(imageLoads.map((l) => l.requests))} | | | |\n`);
 }
 console.log(`Where the time goes with the CPU 6× slower: ${tracedRuns} traced cold loads of each from 127.0.0.1, in turns (tracing slows both; medians), from the navigation's start:\n`);

@@ -45,10 +45,10 @@ await browser.close();
 await server.close();
 
 const against = (loads, key, over = key) => medianRatio(loads.map((load) => load[key]), textLoads.map((load) => load[over]));
-console.log(`${runs} cold loads of each, CPU ${cpu}× slower; median and quartiles; each ratio of the medians, with its 90 % interval (the text page: first paint ${spread(textLoads.map((l) => l.firstPaint))}, menu painted ${spread(textLoads.map((l) => l.painted))}):\n`);
-console.log('| build | menu interactive | interactive / text page\'s first paint | first paint / text page\'s | menu painted / text page\'s |');
-console.log('|---|---|---|---|---|');
+console.log(`${runs} cold loads of each, CPU ${cpu}× slower; median and quartiles; each ratio of the medians, with its 90 % interval (the text page: first paint ${spread(textLoads.map((l) => l.firstPaint))}, menu painted ${spread(textLoads.map((l) => l.painted))}, its thread first idle after its load ${spread(textLoads.map((l) => l.quiet))}):\n`);
+console.log('| build | menu interactive | interactive / text page\'s first paint | interactive / text page\'s thread first idle | first paint / text page\'s | menu painted / text page\'s |');
+console.log('|---|---|---|---|---|---|');
 for (const [k, site] of sites.entries()) {
     const loads = siteLoads[k];
-    console.log(`| ${site} | ${spread(loads.map((l) => l.interactive))} | ${against(loads, 'interactive', 'firstPaint')} | ${against(loads, 'firstPaint')} | ${against(loads, 'painted')} |`);
+    console.log(`| ${site} | ${spread(loads.map((l) => l.interactive))} | ${against(loads, 'interactive', 'firstPaint')} | ${against(loads, 'interactive', 'quiet')} | ${against(loads, 'firstPaint')} | ${against(loads, 'painted')} |`);
 }

@@ -56,12 +56,16 @@ export function watchSite() {
 }
 
 // The text page's menu stands once the page and its font are in: it has nothing to start, and its
-// paint is told by its paint timing, so nothing watches it as it is parsed.
+// paint is told by its paint timing, so nothing watches it as it is parsed. Its thread is quiet
+// at its first idle moment after that: until then the browser's own work after the first paint
+// and the load (paint timing, the load's metrics) holds up any press, as it would on the site.
 export function watchTextPage() {
-    addEventListener('load', () => document.fonts.ready.then(() => {
+    window.watchQuiet = true;
+    addEventListener('load', () => document.fonts.ready.then(() => requestIdleCallback(() => {
+        window.pageQuiet();
         window.menuShown();
         window.menuInteractive();
-    }));
+    })));
 }
 
 // The image page's menu is shown and interactive at once: when its image is decoded.
@@ -78,7 +82,8 @@ export function watchImagePage() {
 // for a frame of the page's own instead would ask the page for a frame it does not need, and read
 // whatever the page's script does after the menu is on screen as time to paint it. The figures are
 // told once the menu stands and two frames have followed, by when that paint has been reported.
-// The requests: the page and the files asked for by the time the menu is interactive.
+// The requests: the page and the files asked for by the time the menu is interactive. The text
+// page tells as well when its thread is quiet.
 function menuStands() {
     performance.mark('page-begins');
     const times = {};
@@ -86,7 +91,7 @@ function menuStands() {
     let settled = false;
     let largestPaint = null;
     const tell = () => {
-        if (settled && largestPaint !== null) {
+        if (settled && largestPaint !== null && (!window.watchQuiet || 'quiet' in times)) {
             times.painted = largestPaint;
             console.log(`menu-times ${JSON.stringify(times)}`);
         }
@@ -104,6 +109,10 @@ function menuStands() {
                 tell();
             }));
         }
+    };
+    window.pageQuiet = () => {
+        times.quiet = performance.now();
+        tell();
     };
     window.menuShown = () => {
         shown = true;

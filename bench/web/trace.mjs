@@ -27,7 +27,7 @@ export function readTrace(file) {
         ['the module instantiated', first('wasm.AsyncInstantiate') || first('wasm.SyncInstantiate')],
         ['the core first runs (its first function compiled)', first('wasm.CompileLazy')],
         ['the menu painted', painted],
-        ['the menu interactive (the text page: loaded, its font in)', first('menu-interactive')],
+        ['the menu interactive (the text page: its thread first idle after its load)', first('menu-interactive')],
     ];
     // The page's thread before the menu stood: each event's own time (less the events inside it)
     // goes to the innermost kind it lies in; what lies in none is "other" (mostly the time of the
