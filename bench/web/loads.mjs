@@ -60,7 +60,6 @@ export function watchSite() {
 // at its first idle moment after that: until then the browser's own work after the first paint
 // and the load (paint timing, the load's metrics) holds up any press, as it would on the site.
 export function watchTextPage() {
-    window.watchQuiet = true;
     addEventListener('load', () => document.fonts.ready.then(() => requestIdleCallback(() => {
         window.pageQuiet();
         window.menuShown();
@@ -83,7 +82,7 @@ export function watchImagePage() {
 // whatever the page's script does after the menu is on screen as time to paint it. The figures are
 // told once the menu stands and two frames have followed, by when that paint has been reported.
 // The requests: the page and the files asked for by the time the menu is interactive. The text
-// page tells as well when its thread is quiet.
+// page tells as well when its thread is quiet, before its menu stands.
 function menuStands() {
     performance.mark('page-begins');
     const times = {};
@@ -91,7 +90,7 @@ function menuStands() {
     let settled = false;
     let largestPaint = null;
     const tell = () => {
-        if (settled && largestPaint !== null && (!window.watchQuiet || 'quiet' in times)) {
+        if (settled && largestPaint !== null) {
             times.painted = largestPaint;
             console.log(`menu-times ${JSON.stringify(times)}`);
         }
